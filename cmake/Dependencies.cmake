@@ -1,0 +1,12 @@
+# Imported targets for the libraries both programs use:
+#   tovrin::tk    Tcl and Tk
+#   tovrin::curl  libcurl
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsDependencies.cmake)
+else()
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(TK REQUIRED IMPORTED_TARGET GLOBAL tk)
+  pkg_check_modules(CURL REQUIRED IMPORTED_TARGET GLOBAL libcurl)
+  add_library(tovrin::tk ALIAS PkgConfig::TK)
+  add_library(tovrin::curl ALIAS PkgConfig::CURL)
+endif()
