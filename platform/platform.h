@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ void launch_update_checker();
 // Makes the process system-DPI aware. Throws std::runtime_error when the
 // system lacks the means to do so.
 void make_process_dpi_aware();
+
+// The folder that holds the Tcl and Tk script libraries shipped beside the
+// programs (with sub-folders tcl8.6 and tk8.6), or nothing where the system
+// provides them.
+std::optional<std::filesystem::path> bundled_script_library();
 
 // ---- text in the system's ANSI code page --------------------------------
 
