@@ -1,5 +1,6 @@
 #include "updater/https_client.h"
 
+#include <algorithm>
 #include <curl/curl.h>
 #include <stdexcept>
 
@@ -81,6 +82,8 @@ std::string transfer_failure(CURLcode code, const std::string& address, const ch
     std::string description = "cannot get " + address + ": " + curl_easy_strerror(code);
     if (*detail != '\0')
         description += " (" + std::string(detail) + ")";
+    // The description is one line, whatever the TLS library put in it.
+    std::replace_if(description.begin(), description.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     return description;
 }
 
