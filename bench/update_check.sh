@@ -32,14 +32,15 @@ python=$(command -v /usr/bin/python3 || command -v python3)
 server_pid=$!
 for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.05; done
 
-# Milliseconds of each of $runs runs of the command, one a line.
+# Runs both commands $runs times, taking turns so that a change in the
+# machine's load hits both alike; writes microseconds to two files.
 time_runs() {
   for _ in $(seq "$runs"); do
     local start end
-    start=$(date +%s%N)
-    "$@" > /dev/null
-    end=$(date +%s%N)
-    echo $(( (end - start) / 1000 ))
+    start=$(date +%s%N); run_checker > /dev/null; end=$(date +%s%N)
+    echo $(( (end - start) / 1000 )) >> "$work/checker.times"
+    start=$(date +%s%N); run_curl > /dev/null; end=$(date +%s%N)
+    echo $(( (end - start) / 1000 )) >> "$work/curl.times"
   done
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m / 1000 }'; }
@@ -51,8 +52,9 @@ run_curl() { curl -sS --cacert "$work/install/cacert.pem" "https://localhost:$po
 run_checker || { echo "the checker failed" >&2; exit 1; }
 run_curl > /dev/null
 
-checker_ms=$(time_runs run_checker | median)
-curl_ms=$(time_runs run_curl | median)
+time_runs
+checker_ms=$(median < "$work/checker.times")
+curl_ms=$(median < "$work/curl.times")
 echo "runs:    $runs"
 echo "checker: ${checker_ms} ms (median)"
 echo "curl:    ${curl_ms} ms (median)"

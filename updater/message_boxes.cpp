@@ -3,7 +3,6 @@
 #include <memory>
 #include <stdexcept>
 #include <tcl.h>
-#include <tk.h>
 #include <vector>
 
 #include "platform.h"
@@ -40,14 +39,12 @@ public:
         }
         set_variable("argv0", "TovrinUpdatingSystem");
         check(Tcl_Init(interp_.get()));
-        check(Tk_Init(interp_.get()));
+        // Tk is loaded here, when a box is needed, rather than at start:
+        // a check that shows nothing then never loads Tk and the X libraries.
+        run({"package", "require", "Tk"});
         run({"wm", "withdraw", "."});
     }
-    ~HiddenRoot()
-    {
-        if (Tk_MainWindow(interp_.get()))
-            Tcl_Eval(interp_.get(), "destroy .");
-    }
+    ~HiddenRoot() { Tcl_Eval(interp_.get(), "catch {destroy .}"); }
     HiddenRoot(const HiddenRoot&) = delete;
     HiddenRoot& operator=(const HiddenRoot&) = delete;
 
