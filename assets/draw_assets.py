@@ -31,6 +31,7 @@ CARD_LINE = (0xE3, 0xE7, 0xF0)
 SHADOW = (0x1E, 0x29, 0x50)
 ACCENT_A = (0x4F, 0x46, 0xE5)  # indigo
 ACCENT_B = (0x7C, 0x3A, 0xED)  # violet
+SPARK = (0xFB, 0xBF, 0x24)  # amber
 ACCENT_A_HOVER = (0x63, 0x5B, 0xF6)
 ACCENT_B_HOVER = (0x93, 0x4F, 0xF8)
 
@@ -61,6 +62,7 @@ CARDS = {  # background picture n: its centre and the entry it holds
     7: ((252.0, 666.0), 4),
     8: ((757.0, 665.0), 5),
 }
+RIGHT_FIELDS = (5, 6, 7, 8)
 LOGO_CENTRE = (47.0, 49.0)
 LOGO_SIZE = 60
 TEXTS = [  # x, y, text, pixel size
@@ -213,7 +215,8 @@ class Picture:
         self.paint(colour, mask)
 
     def result(self):
-        small = self.image.convert("RGBa").resize((self.width, self.height), Image.LANCZOS)
+        # Averaging each 4x4 block keeps flat areas exactly their colour.
+        small = self.image.convert("RGBa").resize((self.width, self.height), Image.BOX)
         return small.convert("RGBA")
 
 
@@ -234,8 +237,15 @@ def button_of_field(n):
 def frame_rect(n):
     x0, y0, x1, y1 = field_rect(n)
     button, _ = button_of_field(n)
-    right = FRAME_SIDE_BY_BUTTON if button else FRAME_SIDE
-    return x0 - FRAME_SIDE, y0 - FRAME_TOP, x1 + right, y1 + FRAME_BOTTOM
+    if button:
+        x1 += FRAME_SIDE_BY_BUTTON
+    elif x0 > 500:  # right column without a browse button: reach as far as the buttons
+        x1 = max(p[0] + p[2] for p, _ in BROWSE_BUTTONS.values())
+    else:
+        x1 += FRAME_SIDE
+    if x0 > 500:  # the right column's frames share their left edge
+        x0 = min(field_rect(k)[0] for k in RIGHT_FIELDS)
+    return x0 - FRAME_SIDE, y0 - FRAME_TOP, x1, y1 + FRAME_BOTTOM
 
 
 def card_rect(n):
@@ -245,7 +255,6 @@ def card_rect(n):
         bx, by, bw, bh = place
         y0, y1 = min(y0, by), max(y1, by + bh)
     if x0 > 500:  # right column: every card spans field and browse button
-        x0 = min(field_rect(k)[0] for k in (5, 6, 7, 8)) - FRAME_SIDE
         x1 = max(p[0] + p[2] for p, _ in BROWSE_BUTTONS.values())
     return x0 - CARD_PAD_X, y0 - CARD_PAD_Y, x1 + CARD_PAD_X, y1 + CARD_PAD_Y
 
@@ -360,7 +369,7 @@ def draw_mark(size):
     pic = Picture(0, 0, size, size)
     u = size / 60.0
     pic.gradient((0, 0, size, size), 14 * u, ACCENT_A, ACCENT_B)
-    cx, cy = size / 2, size / 2 + 1 * u
+    cx, cy = size / 2 - 2 * u, size / 2 + 2.5 * u
     r = 17 * u
     top = [(cx, cy - r), (cx + r * 0.866, cy - r / 2), (cx, cy), (cx - r * 0.866, cy - r / 2)]
     left = [(cx - r * 0.866, cy - r / 2), (cx, cy), (cx, cy + r), (cx - r * 0.866, cy + r / 2)]
@@ -368,7 +377,20 @@ def draw_mark(size):
     pic.polygon(top, WHITE)
     pic.polygon(left, (0xDD, 0xD9, 0xFB))
     pic.polygon(right, (0xB9, 0xB1, 0xF6))
+    # A spark over the corner: the package has just been built.
+    spark(pic, cx + 15 * u, cy - 15 * u, 6.5 * u, SPARK)
+    spark(pic, cx + 21.5 * u, cy - 5 * u, 2.6 * u, SPARK)
     return pic.result()
+
+
+def spark(pic, cx, cy, r, colour):
+    """A four-pointed star with concave sides."""
+    points = []
+    for i in range(16):
+        angle = math.pi * i / 8
+        reach = r if i % 4 == 0 else (r * 0.30 if i % 2 else r * 0.24)
+        points.append((cx + reach * math.sin(angle), cy - reach * math.cos(angle)))
+    pic.polygon(points, colour)
 
 
 def draw_logo():
@@ -378,19 +400,37 @@ def draw_logo():
 # ---------------------------------------------------------------- output
 
 def save(image, name):
+    """Writes `image` as small as it goes without a visible change."""
     path = os.path.join(OUT_DIR, name)
-    palette = shrink(image)
-    (palette or image).save(path, optimize=True)
-    return path
+    exact = exact_palette(image)
+    if exact:
+        indexed, alpha = exact
+        indexed.save(path, optimize=True, **({"transparency": alpha} if alpha else {}))
+        return
+    reduced = reduced_palette(image)
+    (reduced or image).save(path, optimize=True)
 
 
-def shrink(image):
-    """A palette version of `image` when it looks the same, else None."""
-    if image.mode == "RGBA":
-        quant = image.quantize(256, method=Image.Quantize.FASTOCTREE)
-    else:
-        quant = image.quantize(256, method=Image.Quantize.MEDIANCUT)
+def exact_palette(image):
+    """`image` as palette indices with no colour lost, if it has at most 256 colours."""
+    colours = image.getcolors(256)
+    if colours is None:
+        return None
+    entries = [colour for _, colour in colours]
+    index = {colour: i for i, colour in enumerate(entries)}
+    indexed = Image.new("P", image.size)
+    indexed.putdata([index[pixel] for pixel in image.getdata()])
+    indexed.putpalette([channel for colour in entries for channel in colour[:3]])
+    alpha = bytes(colour[3] for colour in entries) if image.mode == "RGBA" else None
+    return indexed, alpha
+
+
+def reduced_palette(image):
+    """A 256-colour version of `image` when it looks the same, else None."""
+    quant = image.quantize(256, method=Image.Quantize.LIBIMAGEQUANT, dither=Image.Dither.NONE)
     back = quant.convert(image.mode)
+    if image.mode == "RGBA":  # colour under full transparency does not count
+        back, image = back.convert("RGBa"), image.convert("RGBa")
     diff = ImageChops.difference(back, image)
     worst = max(hi for _, hi in diff.getextrema())
     return quant if worst <= 3 else None
