@@ -109,10 +109,6 @@ def size_around(centre, bounds):
     return 2 * half_w, 2 * half_h
 
 
-def lerp(a, b, t):
-    return tuple(round(p + (q - p) * t) for p, q in zip(a, b))
-
-
 def font(name, pixels):
     return ImageFont.truetype(os.path.join(FONT_DIR, name), pixels)
 
@@ -192,18 +188,6 @@ class Picture:
         ImageDraw.Draw(mask).polygon([self.point(x, y) for x, y in points], fill=255)
         self.paint(colour, mask)
 
-    def lines(self, points, colour, width, closed=False):
-        mask = self.mask()
-        pts = [self.point(x, y) for x, y in points]
-        if closed:
-            pts.append(pts[0])
-        draw = ImageDraw.Draw(mask)
-        draw.line(pts, fill=255, width=round(width * SCALE), joint="curve")
-        r = width * SCALE / 2
-        for x, y in pts:  # round caps
-            draw.ellipse((x - r, y - r, x + r, y + r), fill=255)
-        self.paint(colour, mask)
-
     def ellipse(self, bounds, colour):
         mask = self.mask()
         ImageDraw.Draw(mask).ellipse(self.box(bounds), fill=255)
@@ -263,11 +247,6 @@ def picture_around(centre, bounds, background=None):
     size = size_around(centre, bounds)
     left, top = centred_origin(centre, size)
     return Picture(left, top, *size, background=background)
-
-
-def grow(bounds, by):
-    x0, y0, x1, y1 = bounds
-    return x0 - by, y0 - by, x1 + by, y1 + by
 
 
 # ---------------------------------------------------------------- pictures
@@ -349,19 +328,19 @@ def draw_build_button(hover):
 def glyph_gear(pic, cx, cy):
     """A cog: the button makes something."""
     teeth = 8
-    outer, inner = 15, 11.5
+    outer, inner, hole = 15, 11.5, 5
     points = []
     for i in range(teeth * 4):
         angle = 2 * math.pi * i / (teeth * 4)
         r = outer if (i % 4) in (1, 2) else inner
-        points.append((cx + r * math.cos(angle), cy + r * math.sin(angle)))
-    pic.polygon(points, WHITE)
-    hole = pic.mask()
-    r = 5 * SCALE
+        points.append(pic.point(cx + r * math.cos(angle), cy + r * math.sin(angle)))
+    mask = pic.mask()
+    draw = ImageDraw.Draw(mask)
+    draw.polygon(points, fill=255)
     px, py = pic.point(cx, cy)
-    ImageDraw.Draw(hole).ellipse((px - r, py - r, px + r, py + r), fill=255)
-    # Punch the hole by painting the button colour back through it.
-    pic.paint(lerp(ACCENT_A, ACCENT_B, 0.35), hole)
+    r = hole * SCALE
+    draw.ellipse((px - r, py - r, px + r, py + r), fill=0)  # the button shows through
+    pic.paint(WHITE, mask)
 
 
 def draw_mark(size):
