@@ -4,14 +4,15 @@
 # with the same CA file; prints both medians and their ratio.
 #   bash bench/update_check.sh [build folder] [runs]
 # Uses the checker copy that the tests build (version page on
-# https://localhost:47613/tovrin/), so the build folder must have the tests.
+# https://localhost:<port>/tovrin/, the port written beside it), so the
+# build folder must have the tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-50}
-port=47613
 checker_built=$build/tests/updater/test_program/TovrinUpdatingSystem
 [ -x "$checker_built" ] || { echo "build $checker_built first (cmake --build $build)" >&2; exit 1; }
+port=$(cat "$build/tests/updater/test_program/port")
 
 work=$(mktemp -d /tmp/tovrin-bench-XXXXXX)
 server_pid=""

@@ -10,9 +10,11 @@ Unknown paths answer 404. Prints the port it listens on, then serves until
 it is ended.
 """
 import argparse
+import errno
 import http.server
 import ssl
 import sys
+import time
 from pathlib import Path
 
 
@@ -47,6 +49,18 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
 
+def listen(port):
+    """A server on `port`; a fixed port that another test run still holds
+    is tried again for a while."""
+    for attempt in range(100):
+        try:
+            return http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
+        except OSError as error:
+            if port == 0 or error.errno != errno.EADDRINUSE or attempt == 99:
+                raise
+            time.sleep(0.1)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--cert", required=True)
@@ -56,7 +70,7 @@ def main():
     arguments = parser.parse_args()
 
     http.server.ThreadingHTTPServer.allow_reuse_address = True
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", arguments.port), Handler)
+    server = listen(arguments.port)
     server.daemon_threads = True
     server.routes = Path(arguments.routes)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)

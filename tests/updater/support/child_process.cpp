@@ -48,7 +48,10 @@ int exit_status(int wait_status)
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const ProcessOptions& options)
 {
-    std::vector<std::string> arguments = argv;
+    // Ended with the test even when the test itself is killed (a timeout):
+    // no server or display outlives it.
+    std::vector<std::string> arguments = {"setpriv", "--pdeathsig", "TERM", "--"};
+    arguments.insert(arguments.end(), argv.begin(), argv.end());
     std::vector<std::string> environment = environment_with(options.environment);
     auto argument_pointers = pointers_to(arguments);
     auto environment_pointers = pointers_to(environment);

@@ -28,10 +28,12 @@ std::unique_ptr<ChildProcess> press_keys_in_dialog(const std::string& title, con
     // window and pressing the keys; the values go in as positional
     // parameters, never into the script text.
     const std::string script =
-        "set -e; window=$(xdotool search --sync --onlyvisible --name \"$1\" | head -n 1); "
+        "set -e; root_seen=0; window=$(xdotool search --sync --onlyvisible --name \"$1\" | head -n 1); "
         "sleep 0.3; "
+        // The box's own root window must never be seen.
+        "if xdotool search --onlyvisible --class '^TovrinUpdatingSystem$' > /dev/null; then root_seen=3; fi; "
         "if [ -n \"$2\" ]; then import -window root \"$2\"; fi; "
-        "xdotool windowfocus --sync \"$window\"; shift 2; xdotool key --delay 100 \"$@\"";
+        "xdotool windowfocus --sync \"$window\"; shift 2; xdotool key --delay 100 \"$@\"; exit $root_seen";
     std::vector<std::string> argv = {"sh", "-c", script, "press-keys", "^" + title + "$", screenshot_file};
     argv.insert(argv.end(), keys.begin(), keys.end());
     return std::make_unique<ChildProcess>(argv);

@@ -26,8 +26,9 @@ private:
 };
 
 // Starts at once and works in the background; the result's wait() tells
-// whether the keys were pressed (0). With `screenshot_file`, the screen is
-// saved there just before the keys are pressed.
+// whether the keys were pressed (0), or 3 when a root window of the checker
+// (class TovrinUpdatingSystem) was visible beside the dialog. With `screenshot_file`, the screen is saved there just
+// before the keys are pressed.
 std::unique_ptr<ChildProcess> press_keys_in_dialog(const std::string& title, const std::vector<std::string>& keys,
                                                    const std::string& screenshot_file = {});
 
