@@ -35,6 +35,12 @@ void write_picture(tcl::Interp interp, const std::filesystem::path& file, Pictur
     interp.eval({"image", "delete", "placeholder"});
 }
 
+const std::string& display_of_this_process()
+{
+    static const PrivateDisplay display;
+    return display.name();
+}
+
 }  // namespace
 
 const std::map<std::string, PictureSize>& placeholder_pictures()
@@ -57,7 +63,7 @@ FormHarness::FormHarness(const std::string& name, const std::set<std::string>& l
     : folder_(name)
 {
     tcl::find_executable(nullptr);
-    ::setenv("DISPLAY", display_.name().c_str(), 1);
+    ::setenv("DISPLAY", display_of_this_process().c_str(), 1);
     report_background_errors_on_stderr(interp_);
     register_handlers(interp_, state);
     fix_folders(state, folder_.path());

@@ -1,5 +1,7 @@
 // The front end's form, built in this process exactly as start-up builds it,
-// on an X display of its own, from pictures of known sizes drawn at test time.
+// from pictures of known sizes drawn at test time. Every form of the process
+// goes to one X display of the process's own: Tk keeps its connection open
+// until the process ends, so the server must outlive every interpreter.
 #pragma once
 
 #include "frontend_state.h"
@@ -35,12 +37,10 @@ public:
     // Processes pending events until none is left.
     void update() { eval("update"); }
 
-    const std::string& display() const { return display_.name(); }
     tcl::Interp interp() { return interp_; }
     FrontendState state;
 
 private:
-    PrivateDisplay display_;
     TempFolder folder_;
     tcl::OwnedInterp interp_;
 };
