@@ -20,6 +20,9 @@ foreach command {wm image canvas button entry place bind .} {
 trace add execution canvas leave {apply {{command code result operation} {
     trace add execution $result enter ::record_creation
 }}}
+)tcl";
+
+const char* const recorded_handlers_script = R"tcl(
 proc build {} { lappend ::pressed build }
 proc select_py_file {} { lappend ::pressed select_py_file }
 proc select_folder {} { lappend ::pressed select_folder }
@@ -59,7 +62,8 @@ const std::map<std::string, PictureSize>& placeholder_pictures()
     return pictures;
 }
 
-FormHarness::FormHarness(const std::string& name, const std::set<std::string>& left_out)
+FormHarness::FormHarness(const std::string& name, const std::set<std::string>& left_out,
+                         ButtonHandlers handlers)
     : folder_(name)
 {
     tcl::find_executable(nullptr);
@@ -77,6 +81,8 @@ FormHarness::FormHarness(const std::string& name, const std::set<std::string>& l
         ++shade;
     }
     eval(recording_script);
+    if (handlers == ButtonHandlers::recorded)
+        eval(recorded_handlers_script);
 }
 
 void FormHarness::build_window()

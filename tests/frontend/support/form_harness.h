@@ -22,13 +22,17 @@ struct PictureSize {
 // The 23 picture files of the form and the sizes the harness draws them in.
 const std::map<std::string, PictureSize>& placeholder_pictures();
 
+// What the four buttons call: the front end's own handlers, or procs that
+// only append their name to the Tcl list ::pressed.
+enum class ButtonHandlers { recorded, real };
+
 class FormHarness {
 public:
     // Starts Tk and writes every picture except those in `left_out`. Records
     // each wm, image, canvas, button, entry, place and bind command (and the
-    // canvas's own) in the Tcl list ::created, and defines the four button
-    // handlers as procs that append their names to ::pressed.
-    explicit FormHarness(const std::string& name, const std::set<std::string>& left_out = {});
+    // canvas's own) in the Tcl list ::created.
+    explicit FormHarness(const std::string& name, const std::set<std::string>& left_out = {},
+                         ButtonHandlers handlers = ButtonHandlers::recorded);
 
     // Titles and builds the window as start-up does; throws what start-up would.
     void build_window();
