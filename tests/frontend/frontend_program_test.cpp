@@ -95,6 +95,16 @@ TEST_F(ProgramTest, StartedElsewhereFindsItsPicturesButNoChecker)
     EXPECT_EQ(error_output(), "");
 }
 
+TEST_F(ProgramTest, CheckerFolderWithoutTheCheckerIsNoFailure)
+{
+    fs::remove(checker_folder() / "TovrinUpdatingSystem");
+    ChildProcess program(launch_from_program_folder());
+    const std::optional<Window> window = watch.wait_for_mapped_window(20s);
+    ASSERT_TRUE(window.has_value()) << error_output();
+    close_and_expect_exit_0(program, *window);
+    EXPECT_EQ(error_output(), "");
+}
+
 TEST_F(ProgramTest, StartedThroughASymbolicLinkFindsThePicturesBesideTheRealProgram)
 {
     TempFolder elsewhere("linked");
@@ -115,7 +125,9 @@ TEST_F(ProgramTest, DoesNotWaitForTheCheckerAndLeavesNoChildBehind)
     EXPECT_TRUE(fs::exists(checker_folder() / "started"));
     EXPECT_FALSE(checker_ran()) << "the form only came up after the checker had finished";
     const std::string pid = std::to_string(program.pid());
-    EXPECT_EQ(slurp("/proc/" + pid + "/task/" + pid + "/children"), "");
+    const fs::path children = "/proc/" + pid + "/task/" + pid + "/children";
+    ASSERT_TRUE(fs::exists(children));
+    EXPECT_EQ(slurp(children), "");
     close_and_expect_exit_0(program, *window);
 }
 
