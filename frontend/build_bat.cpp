@@ -4,7 +4,6 @@
 
 #include "platform.h"
 
-namespace tovrin {
 namespace {
 
 // The command interpreter expands "%" in a batch file even inside quotes;
@@ -85,5 +84,3 @@ void write_build_bat(std::string_view output, std::string_view code)
     my_bat.write_all(platform::encode_ansi(with_crlf(code)));
     my_bat.close();
 }
-
-}  // namespace tovrin

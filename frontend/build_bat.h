@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-namespace tovrin {
-
 // The form values the batch text is made of, as read by the build action
 // (tkinter_use already lower-cased, output with "\" separators).
 struct BatchValues {
@@ -37,5 +35,3 @@ std::string compose_build_bat(const BatchValues& values,
 // hold fails the write before any byte is written, leaving the file empty.
 // The file is closed on every path; failures are thrown on unchanged.
 void write_build_bat(std::string_view output, std::string_view code);
-
-}  // namespace tovrin

@@ -1,6 +1,5 @@
 #include "stem.h"
 
-namespace tovrin {
 namespace {
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
@@ -58,5 +57,3 @@ std::string stem(std::string_view path)
         return std::string(name.substr(0, dot));
     return std::string(name);
 }
-
-}  // namespace tovrin

@@ -51,13 +51,13 @@ protected:
 
 struct GoldenCase {
     const char* what;
-    tovrin::BatchValues values;
+    BatchValues values;
     std::optional<std::string> python_file_name;
     std::optional<bool> terminal_answer;  // nothing: the question must not come
     std::vector<std::string> lines;
 };
 
-tovrin::BatchValues form(std::string tkinter_use, std::string icofile = "")
+BatchValues form(std::string tkinter_use, std::string icofile = "")
 {
     return {"MyApp", "1.2.3.4", "Jane Doe", std::move(tkinter_use), "C:/src/app.py", std::move(icofile),
             "C:\\Builds\\app"};
@@ -125,14 +125,14 @@ TEST_P(GoldenBatch, TextAndFileBytes)
 {
     const GoldenCase& c = GetParam();
     int questions = 0;
-    const std::string code = tovrin::compose_build_bat(c.values, c.python_file_name, [&] {
+    const std::string code = compose_build_bat(c.values, c.python_file_name, [&] {
         ++questions;
         return c.terminal_answer.value_or(false);
     });
     EXPECT_EQ(questions, c.terminal_answer ? 1 : 0);
     EXPECT_EQ(code, joined(c.lines, "\n"));
 
-    tovrin::write_build_bat(folder.string(), code);
+    write_build_bat(folder.string(), code);
     EXPECT_EQ(slurp(folder / "Build.bat"), joined(c.lines, "\r\n"));
 }
 
@@ -152,13 +152,13 @@ using WriteBatch = BatchFolder;
 TEST_F(WriteBatch, ReplacesAnExistingFile)
 {
     std::ofstream(folder / "Build.bat") << std::string(500, 'x');
-    tovrin::write_build_bat(folder.string(), "a\nb");
+    write_build_bat(folder.string(), "a\nb");
     EXPECT_EQ(slurp(folder / "Build.bat"), "a\r\nb");
 }
 
 TEST_F(WriteBatch, OutputWithTrailingBackslash)
 {
-    tovrin::write_build_bat(folder.string() + "\\", "echo off");
+    write_build_bat(folder.string() + "\\", "echo off");
     EXPECT_EQ(slurp(folder / "Build.bat"), "echo off");
 }
 
@@ -167,14 +167,14 @@ TEST_F(WriteBatch, RelativeOutputFollowsTheCurrentFolder)
     fs::create_directories(folder / "rel" / "sub");
     const fs::path before = fs::current_path();
     fs::current_path(folder);
-    tovrin::write_build_bat("rel\\sub", "x\ny\n");
+    write_build_bat("rel\\sub", "x\ny\n");
     fs::current_path(before);
     EXPECT_EQ(slurp(folder / "rel" / "sub" / "Build.bat"), "x\r\ny\r\n");
 }
 
 TEST_F(WriteBatch, TextInTheAnsiCodePage)
 {
-    tovrin::write_build_bat(folder.string(), "caf\xC3\xA9");
+    write_build_bat(folder.string(), "caf\xC3\xA9");
     EXPECT_EQ(slurp(folder / "Build.bat"), "caf\xC3\xA9");
 }
 
@@ -190,7 +190,7 @@ TEST_F(WriteBatch, FailsWhereTheFileCannotBeCreated)
         (folder / std::string(300, 'n')).string(),
     };
     for (const std::string& output : cases) {
-        EXPECT_THROW(tovrin::write_build_bat(output, "echo off"), std::runtime_error) << output;
+        EXPECT_THROW(write_build_bat(output, "echo off"), std::runtime_error) << output;
         std::error_code unreachable;
         EXPECT_FALSE(fs::is_regular_file(output + "/Build.bat", unreachable)) << output;
     }
@@ -211,7 +211,7 @@ TEST_F(WriteBatch, CharacterOutsideTheCodePageLeavesAnEmptyClosedFile)
     setenv("LC_ALL", "C", 1);
     std::ofstream(folder / "Build.bat") << "an older build file";
     try {
-        tovrin::write_build_bat(folder.string(), "echo off\ncd /d \"C:\\Caf\xC3\xA9\"");
+        write_build_bat(folder.string(), "echo off\ncd /d \"C:\\Caf\xC3\xA9\"");
         FAIL() << "the write went through";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("cannot represent"), std::string::npos) << e.what();

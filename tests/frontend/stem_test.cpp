@@ -15,7 +15,7 @@ class Stem : public testing::TestWithParam<StemCase> {};
 
 TEST_P(Stem, OfPath)
 {
-    EXPECT_EQ(tovrin::stem(GetParam().path), GetParam().stem) << "path: " << GetParam().path;
+    EXPECT_EQ(stem(GetParam().path), GetParam().stem) << "path: " << GetParam().path;
 }
 
 INSTANTIATE_TEST_SUITE_P(
