@@ -1,15 +1,16 @@
 #include "platform.h"
 
 #include <cctype>
-#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sys/wait.h>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
+#include "private_display.h"
 #include "stand_in_programs.h"
 
 namespace fs = std::filesystem;
@@ -18,7 +19,8 @@ using stand_in::appears_within;
 
 namespace {
 
-class StartBatchFile : public testing::Test {
+// The terminal windows open on a display of the test's own.
+class StartBatchFile : private PrivateDisplay, public testing::Test {
 protected:
     fs::path folder = fs::temp_directory_path() /
                       ("tovrin-start-" + std::to_string(::getpid()) + "-" +
@@ -37,9 +39,27 @@ protected:
     }
 };
 
-bool has_children_left()
+// The names of this process's children, other than its X server.
+std::vector<std::string> children()
 {
-    return !(::waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const std::string stat = stand_in::slurp(entry.path() / "stat");
+        const std::size_t name_end = stat.rfind(')');
+        if (name_end == std::string::npos)
+            continue;
+        std::istringstream rest(stat.substr(name_end + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        const std::string name = stat.substr(stat.find('(') + 1, name_end - stat.find('(') - 1);
+        if (parent == ::getpid() && name != "Xvfb")
+            names.push_back(name);
+    }
+    return names;
 }
 
 TEST_F(StartBatchFile, RunsTheFileInWineCmdInsideANewTerminalWindow)
@@ -51,7 +71,7 @@ TEST_F(StartBatchFile, RunsTheFileInWineCmdInsideANewTerminalWindow)
     const auto started = std::chrono::steady_clock::now();
     platform::start_batch_file(path);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << "waited for the batch file";
-    EXPECT_FALSE(has_children_left());
+    EXPECT_EQ(children(), std::vector<std::string>{});
 
     ASSERT_TRUE(appears_within(programs->wine_record(), 20s)) << "wine was not started in a terminal";
     // xterm tells the programs it runs the id of its window.
@@ -62,7 +82,7 @@ TEST_F(StartBatchFile, RunsTheFileInWineCmdInsideANewTerminalWindow)
         << "not inside a terminal window: " << arguments;
 
     ASSERT_TRUE(programs->release_wine());
-    EXPECT_FALSE(has_children_left()) << "the terminal was left to this process";
+    EXPECT_EQ(children(), std::vector<std::string>{}) << "the terminal was left to this process";
 }
 
 TEST_F(StartBatchFile, PrefersTheSystemsTerminalEmulator)
