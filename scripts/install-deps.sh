@@ -10,7 +10,7 @@ $sudo_ apt-get install -y -q --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   tcl8.6-dev tk8.6-dev libcurl4-openssl-dev libgtest-dev \
   clang libclang-rt-14-dev \
-  ca-certificates openssl python3 \
+  ca-certificates openssl python3 python3-pil \
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core \
   locales time \
   xterm

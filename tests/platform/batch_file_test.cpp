@@ -20,8 +20,9 @@ using stand_in::appears_within;
 namespace {
 
 // The terminal windows open on a display of the test's own.
-class StartBatchFile : private PrivateDisplay, public testing::Test {
+class StartBatchFile : public testing::Test {
 protected:
+    PrivateDisplay display;
     fs::path folder = fs::temp_directory_path() /
                       ("tovrin-start-" + std::to_string(::getpid()) + "-" +
                        testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -31,6 +32,7 @@ protected:
     {
         fs::remove_all(folder);
         programs.emplace(folder);
+        setenv("DISPLAY", display.name().c_str(), 1);
     }
     void TearDown() override
     {
