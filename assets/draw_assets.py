@@ -218,16 +218,20 @@ def button_of_field(n):
     return None, None
 
 
+def browse_buttons_right():
+    return max(x + w for (x, _, w, _), _ in BROWSE_BUTTONS.values())
+
+
 def frame_rect(n):
     x0, y0, x1, y1 = field_rect(n)
     button, _ = button_of_field(n)
     if button:
         x1 += FRAME_SIDE_BY_BUTTON
-    elif x0 > 500:  # right column without a browse button: reach as far as the buttons
-        x1 = max(p[0] + p[2] for p, _ in BROWSE_BUTTONS.values())
+    elif n in RIGHT_FIELDS:  # no browse button: reach as far as the buttons do
+        x1 = browse_buttons_right()
     else:
         x1 += FRAME_SIDE
-    if x0 > 500:  # the right column's frames share their left edge
+    if n in RIGHT_FIELDS:  # the right column's frames share their left edge
         x0 = min(field_rect(k)[0] for k in RIGHT_FIELDS)
     return x0 - FRAME_SIDE, y0 - FRAME_TOP, x1, y1 + FRAME_BOTTOM
 
@@ -238,8 +242,8 @@ def card_rect(n):
     if place:
         bx, by, bw, bh = place
         y0, y1 = min(y0, by), max(y1, by + bh)
-    if x0 > 500:  # right column: every card spans field and browse button
-        x1 = max(p[0] + p[2] for p, _ in BROWSE_BUTTONS.values())
+    if n in RIGHT_FIELDS:  # every card of the column spans field and browse button
+        x1 = browse_buttons_right()
     return x0 - CARD_PAD_X, y0 - CARD_PAD_Y, x1 + CARD_PAD_X, y1 + CARD_PAD_Y
 
 
@@ -285,7 +289,7 @@ def draw_browse(n, glyph):
 
 
 def glyph_python_file(pic, cx, cy):
-    """A page with a folded corner and a code mark on it."""
+    """A page with a folded corner, marked "py"."""
     left, top, right, bottom = cx - 8, cy - 11, cx + 8, cy + 11
     fold = 5.5
     pic.polygon([(left, top), (right - fold, top), (right, top + fold), (right, bottom), (left, bottom)], WHITE)

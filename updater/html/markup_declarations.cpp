@@ -1,7 +1,5 @@
 #include "markup_declarations.h"
 
-#include <algorithm>
-
 namespace html {
 namespace {
 
@@ -15,9 +13,13 @@ std::size_t end_of_comment(std::string_view text, std::size_t start) {
     const auto rest = text.substr(start);
     if (rest.starts_with(">")) return start + 1;
     if (rest.starts_with("->")) return start + 2;
-    const std::size_t plain = just_after(text, text.find("-->", start), 3);
-    const std::size_t banged = just_after(text, text.find("--!>", start), 4);
-    return std::min(plain, banged);
+    for (std::size_t dashes = text.find("--", start); dashes != std::string_view::npos;
+         dashes = text.find("--", dashes + 1)) {
+        const auto after = text.substr(dashes + 2);
+        if (after.starts_with(">")) return dashes + 3;
+        if (after.starts_with("!>")) return dashes + 4;
+    }
+    return text.size();
 }
 
 }  // namespace
