@@ -12,4 +12,5 @@ $sudo_ apt-get install -y -q --no-install-recommends \
   clang libclang-rt-14-dev \
   ca-certificates openssl python3 python3-pil \
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core \
-  locales time
+  locales time \
+  xterm
