@@ -11,6 +11,7 @@ $sudo_ apt-get install -y -q --no-install-recommends \
   tcl8.6-dev tk8.6-dev libcurl4-openssl-dev libgtest-dev \
   clang libclang-rt-14-dev \
   ca-certificates openssl python3 python3-pil \
+  curl \
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core \
   locales time \
   xterm

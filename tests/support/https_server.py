@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""A small HTTPS server on loopback for the tests.
+
+Answers are files in the routes folder: a request for /a/b is answered from
+the file "~a~b" (every "/" of the path becomes "~"). Such a file holds the
+rest of the status line ("404 Not Found", or "404" for none), header lines,
+an empty line and the body, which is sent as it is with a Content-Length.
+A path /hops/N/rest redirects N times (302), the last time to /rest.
+Unknown paths answer 404. Prints the port it listens on, then serves until
+it is ended.
+"""
+import argparse
+import http.server
+import ssl
+import sys
+from pathlib import Path
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def do_GET(self):
+        path = self.path.split("?", 1)[0]
+        parts = path.split("/")
+        if len(parts) >= 3 and parts[1] == "hops" and parts[2].isdigit():
+            hops = int(parts[2])
+            rest = "/" + "/".join(parts[3:])
+            if hops > 0:
+                target = f"/hops/{hops - 1}{rest}" if hops > 1 else rest
+                self.answer(b"302 Found", [b"Location: " + target.encode()], b"")
+                return
+            path = rest
+        route = self.server.routes / path.replace("/", "~")
+        if not route.is_file():
+            self.answer(b"404 Not Found", [b"Content-Type: text/plain"], b"no such route\n")
+            return
+        head, _, body = route.read_bytes().partition(b"\n\n")
+        status, *headers = head.split(b"\n")
+        self.answer(status, headers, body)
+
+    def answer(self, status, headers, body):
+        lines = [b"HTTP/1.1 " + status] + headers + [b"Content-Length: %d" % len(body)]
+        self.wfile.write(b"\r\n".join(lines) + b"\r\n\r\n" + body)
+        self.wfile.flush()
+
+    def log_message(self, *args):
+        pass
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cert", required=True)
+    parser.add_argument("--key", required=True)
+    parser.add_argument("--routes", required=True)
+    parser.add_argument("--port", type=int, default=0)
+    arguments = parser.parse_args()
+
+    http.server.ThreadingHTTPServer.allow_reuse_address = True
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", arguments.port), Handler)
+    server.daemon_threads = True
+    server.routes = Path(arguments.routes)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(arguments.cert, arguments.key)
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    print(server.server_address[1], flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

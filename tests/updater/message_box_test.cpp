@@ -1,0 +1,49 @@
+// The real Tk message boxes, answered with real key presses (xdotool).
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+#include "support/dialog_keys.h"
+#include "updater/message_boxes.h"
+
+namespace {
+
+class MessageBoxes : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { updater::set_up_toolkit(); }
+    test_support::PrivateDisplay display;
+};
+
+TEST_F(MessageBoxes, QuestionGivesTheAnswerOfTheKeyPressed)
+{
+    const struct {
+        std::vector<std::string> keys;
+        bool answer;
+    } cases[] = {
+        {{"Return"}, true},     // Yes is the default button
+        {{"alt+n"}, false},     // the underlined letter of No
+        {{"Tab", "space"}, false},
+    };
+    for (const auto& c : cases) {
+        auto person = test_support::press_keys_in_dialog("Update found", c.keys);
+        EXPECT_EQ(updater::ask_update_question("2.0"), c.answer) << c.keys.front();
+        EXPECT_EQ(person->wait(), 0);
+    }
+}
+
+TEST_F(MessageBoxes, ErrorBoxWaitsUntilClosed)
+{
+    auto person = test_support::press_keys_in_dialog("Error", {"Return"});
+    EXPECT_NO_THROW(updater::show_error_box("404 Client Error: Not Found for url: https://localhost/"));
+    // Had the box not waited for the key, xdotool would still be looking for it.
+    EXPECT_EQ(person->wait_for(10), std::optional<int>(0));
+}
+
+TEST_F(MessageBoxes, WithoutDisplayTheBoxesFail)
+{
+    unsetenv("DISPLAY");
+    EXPECT_THROW(updater::ask_update_question("2.0"), std::runtime_error);
+    EXPECT_THROW(updater::show_error_box("x"), std::runtime_error);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+// The real checker program, built with a loopback version page, run from a
+// folder laid out like an installation, answered by key presses on Xvfb.
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#include "support/dialog_keys.h"
+#include "support/https_test_server.h"
+#include "support/recording_opener.h"
+
+namespace {
+
+using test_support::ChildProcess;
+using test_support::ProcessOptions;
+
+class Program : public ::testing::Test {
+protected:
+    Program()
+    {
+        const auto installed = folder.path() / "TovrinUpdatingSystem";
+        std::filesystem::create_directories(installed);
+        std::filesystem::copy_file(TOVRIN_TEST_PROGRAM, installed / "TovrinUpdatingSystem");
+        std::filesystem::copy_file(certificates.ca(), installed / "cacert.pem");
+        folder.write("TovrinUpdatingSystem/version.txt", "1.1");
+    }
+
+    std::unique_ptr<ChildProcess> start(ProcessOptions options = {})
+    {
+        if (!options.working_directory)
+            options.working_directory = folder.path() / "TovrinUpdatingSystem";
+        options.environment.emplace("PATH", opener.bin().string() + ":/usr/bin:/bin");
+        return std::make_unique<ChildProcess>(
+            std::vector<std::string>{(folder.path() / "TovrinUpdatingSystem/TovrinUpdatingSystem").string()}, options);
+    }
+
+    test_support::PrivateDisplay display;
+    test_support::TempFolder folder;
+    test_support::TestCertificates certificates{folder.path() / "pki"};
+    test_support::HttpsTestServer server{certificates, folder.path() / "routes",
+                                         test_support::ServerCertificate::localhost, TOVRIN_TEST_PORT};
+    test_support::RecordingOpener opener{folder};
+};
+
+const std::string announcing_2_0 = "<html><head><meta name=\"current-version\" content=\"2.0\"></head></html>";
+
+TEST_F(Program, YesOpensTheDownloadInTheBrowser)
+{
+    server.page("/tovrin/", "text/html; charset=utf-8", announcing_2_0);
+    auto checker = start();
+    const std::string screenshot = TOVRIN_TEST_OUTPUT_DIR "/update_found.png";
+    auto person = test_support::press_keys_in_dialog("Update found", {"Return"}, screenshot);
+
+    EXPECT_EQ(person->wait_for(30), std::optional<int>(0));
+    EXPECT_EQ(checker->wait_for(30), std::optional<int>(0));
+    EXPECT_EQ(opener.arguments_received(), "1|" + server.address("/releases/download/Tovrin2.0/TovrinSetup2.0.exe") + "|");
+    EXPECT_GT(std::filesystem::file_size(screenshot), 0u);
+}
+
+TEST_F(Program, ErrorBoxIsClosedByItsKeyAndTheRunEndsNormally)
+{
+    server.route("/tovrin/", "503 Service Unavailable", "", "");
+    auto checker = start();
+    auto person = test_support::press_keys_in_dialog("Error", {"Return"},
+                                                     TOVRIN_TEST_OUTPUT_DIR "/error.png");
+
+    EXPECT_EQ(person->wait_for(30), std::optional<int>(0));
+    EXPECT_EQ(checker->wait_for(30), std::optional<int>(0));
+}
+
+TEST_F(Program, EndsWithoutWindow)
+{
+    server.page("/tovrin/", "text/html; charset=utf-8", announcing_2_0);
+    std::filesystem::create_directory(folder.path() / "elsewhere");
+    folder.write("elsewhere/version.txt", "2.0");
+    const struct {
+        const char* name;
+        ProcessOptions options;
+        int status;
+    } cases[] = {
+        // The question fails to show and so does the error box.
+        {"no display", {.environment = {{"DISPLAY", std::nullopt}}}, 1},
+        // version.txt is taken from the working directory, where it is equal.
+        {"equal in working directory", {.working_directory = folder.path() / "elsewhere"}, 0},
+        {"no standard streams",
+         {.working_directory = folder.path() / "elsewhere", .without_standard_streams = true}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(start(c.options)->wait_for(30), std::optional<int>(c.status)) << c.name;
+    EXPECT_FALSE(opener.was_started());
+}
+
+}  // namespace

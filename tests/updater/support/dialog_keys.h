@@ -1,0 +1,34 @@
+// Answers dialogs the way a person would, on an X display of the test's own
+// (so that parallel tests cannot catch each other's dialogs): xdotool waits
+// for the window with the given title, focuses it and presses keys.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace test_support {
+
+// An Xvfb server started for one test; DISPLAY names it while it lives.
+class PrivateDisplay {
+public:
+    PrivateDisplay();
+    ~PrivateDisplay();
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+    const std::string& name() const { return name_; }
+
+private:
+    std::unique_ptr<ChildProcess> server_;
+    std::string name_;
+};
+
+// Starts at once and works in the background; the result's wait() tells
+// whether the keys were pressed (0). With `screenshot_file`, the screen is
+// saved there just before the keys are pressed.
+std::unique_ptr<ChildProcess> press_keys_in_dialog(const std::string& title, const std::vector<std::string>& keys,
+                                                   const std::string& screenshot_file = {});
+
+}  // namespace test_support

@@ -1,0 +1,109 @@
+#include "https_test_server.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace test_support {
+namespace {
+
+std::string current_test_name()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!info)
+        return "suite";
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+        if (c == '/')
+            c = '_';
+    return name;
+}
+
+void write_file(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush())
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace
+
+TempFolder::TempFolder()
+    : path_(std::filesystem::temp_directory_path() /
+            ("tovrin-" + current_test_name() + "-" + std::to_string(getpid())))
+{
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::filesystem::path TempFolder::write(const std::string& name, std::string_view bytes) const
+{
+    const auto path = path_ / name;
+    std::filesystem::create_directories(path.parent_path());
+    write_file(path, bytes);
+    return path;
+}
+
+TestCertificates::TestCertificates(const std::filesystem::path& where) : folder(where)
+{
+    std::filesystem::create_directories(folder);
+    if (run_to_end({"bash", TOVRIN_TEST_SUPPORT_DIR "/make_test_pki.sh", folder.string()}) != 0)
+        throw std::runtime_error("cannot make the test certificates");
+}
+
+HttpsTestServer::HttpsTestServer(const TestCertificates& certificates, const std::filesystem::path& routes,
+                                 ServerCertificate certificate, int port)
+    : routes_(routes)
+{
+    std::filesystem::create_directories(routes_);
+    const char* name = certificate == ServerCertificate::localhost    ? "localhost"
+                       : certificate == ServerCertificate::wrong_host ? "wrong-host"
+                                                                      : "unknown-ca-localhost";
+    const auto base = certificates.folder / name;
+    process_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{TOVRIN_TEST_PYTHON, TOVRIN_TEST_SUPPORT_DIR "/https_server.py", "--cert",
+                                 base.string() + ".pem", "--key", base.string() + ".key", "--routes",
+                                 routes_.string(), "--port", std::to_string(port)},
+        ProcessOptions{.capture_output = true});
+    const std::string line = process_->read_line();
+    if (line.empty())
+        throw std::runtime_error("the test HTTPS server did not start");
+    port_ = std::stoi(line);
+}
+
+std::string HttpsTestServer::address(std::string_view path) const
+{
+    return "https://localhost:" + std::to_string(port_) + std::string(path);
+}
+
+void HttpsTestServer::route(std::string_view path, std::string_view status_line_rest, std::string_view headers,
+                            std::string_view body) const
+{
+    std::string file_name(path);
+    for (char& c : file_name)
+        if (c == '/')
+            c = '~';
+    std::string content(status_line_rest);
+    content += "\n";
+    content += headers;
+    if (!headers.empty() && !headers.ends_with('\n'))
+        content += "\n";
+    content += "\n";
+    content += body;
+    write_file(routes_ / file_name, content);
+}
+
+void HttpsTestServer::page(std::string_view path, std::string_view content_type, std::string_view body) const
+{
+    route(path, "200 OK", "Content-Type: " + std::string(content_type), body);
+}
+
+}  // namespace test_support

@@ -1,0 +1,61 @@
+// A real HTTPS server on loopback (tests/support/https_server.py) with a
+// certificate authority made for the test run.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "child_process.h"
+
+namespace test_support {
+
+// A folder of its own for one test, removed at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    // Writes `bytes` to the file `name` inside the folder; gives its path.
+    std::filesystem::path write(const std::string& name, std::string_view bytes) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// The test certificates (see tests/support/make_test_pki.sh), made once per
+// test process in `folder`.
+struct TestCertificates {
+    explicit TestCertificates(const std::filesystem::path& folder);
+    std::filesystem::path folder;
+    std::filesystem::path ca() const { return folder / "ca.pem"; }
+};
+
+enum class ServerCertificate { localhost, wrong_host, unknown_ca };
+
+class HttpsTestServer {
+public:
+    // Listens on `port`, or on a free one for 0.
+    HttpsTestServer(const TestCertificates& certificates, const std::filesystem::path& routes,
+                    ServerCertificate certificate = ServerCertificate::localhost, int port = 0);
+
+    int port() const { return port_; }
+    // https://localhost:<port><path>
+    std::string address(std::string_view path) const;
+    // Answers GET `path` with `status_line_rest` (such as "200 OK" or "404"),
+    // the header lines and the body.
+    void route(std::string_view path, std::string_view status_line_rest, std::string_view headers,
+               std::string_view body) const;
+    // A 200 OK answer of type `content_type`.
+    void page(std::string_view path, std::string_view content_type, std::string_view body) const;
+
+private:
+    std::filesystem::path routes_;
+    std::unique_ptr<ChildProcess> process_;
+    int port_ = 0;
+};
+
+}  // namespace test_support

@@ -1,0 +1,39 @@
+// The one HTTPS GET of the update checker, with libcurl.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace updater {
+
+// The answer to a GET, after redirects.
+struct Response {
+    long status = 0;
+    std::string reason;                       // as sent, or the standard phrase
+    std::string final_address;                // after redirects
+    std::optional<std::string> content_type;  // of the final answer
+    std::string body;                         // bytes as received
+};
+
+class HttpsClient {
+public:
+    // Certificates are verified against the bundle in `ca_file` only.
+    explicit HttpsClient(std::filesystem::path ca_file);
+    ~HttpsClient();
+    HttpsClient(const HttpsClient&) = delete;
+    HttpsClient& operator=(const HttpsClient&) = delete;
+
+    // A plain GET without time limits, following at most 30 redirects.
+    // Throws std::runtime_error with a one-line description naming the
+    // address when no answer arrives; any status counts as an answer.
+    Response get(const std::string& address);
+
+private:
+    struct Handle;
+    std::filesystem::path ca_file_;
+    std::unique_ptr<Handle> handle_;
+};
+
+}  // namespace updater

@@ -1,0 +1,41 @@
+#include "updater/installed_version.h"
+
+#include <stdexcept>
+
+namespace updater {
+namespace {
+constexpr const char* file_name = "version.txt";
+}
+
+platform::File open_version_file()
+{
+    return platform::File::open_for_reading(file_name);
+}
+
+std::string read_installed_version(platform::File& file)
+{
+    const std::string bytes = file.read_all();
+    try {
+        return with_line_feeds(platform::decode_ansi(bytes));
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(std::string("cannot read ") + file_name + ": " + failure.what());
+    }
+}
+
+std::string with_line_feeds(std::string_view text)
+{
+    std::string translated;
+    translated.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            translated += text[i];
+            continue;
+        }
+        translated += '\n';
+        if (i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+    }
+    return translated;
+}
+
+}  // namespace updater
