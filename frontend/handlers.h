@@ -1,6 +1,7 @@
 // The Tcl commands through which the window reaches the front end's C++
-// handlers. Registered before the window exists; the buttons and bindings
-// name them and look them up when an event comes.
+// handlers: every command that a button or binding of the form names is
+// registered here, before the window exists; Tk looks them up by name when
+// an event comes.
 #pragma once
 
 #include "frontend_state.h"

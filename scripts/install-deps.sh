@@ -13,4 +13,5 @@ $sudo_ apt-get install -y -q --no-install-recommends \
   ca-certificates openssl python3 python3-pil \
   curl \
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core \
-  locales time
+  locales time \
+  xterm

@@ -48,7 +48,7 @@ bool eventually(Condition condition, std::chrono::milliseconds limit = std::chro
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end)
             return condition();
-        ::usleep(10000);
+        ::usleep(2000);
     }
     return true;
 }

@@ -20,6 +20,9 @@ foreach command {wm image canvas button entry place bind .} {
 trace add execution canvas leave {apply {{command code result operation} {
     trace add execution $result enter ::record_creation
 }}}
+)tcl";
+
+const char* const recorded_handlers_script = R"tcl(
 proc build {} { lappend ::pressed build }
 proc select_py_file {} { lappend ::pressed select_py_file }
 proc select_folder {} { lappend ::pressed select_folder }
@@ -33,6 +36,12 @@ void write_picture(tcl::Interp interp, const std::filesystem::path& file, Pictur
     interp.eval({"placeholder", "put", colour, "-to", 0, 0, size.width, size.height});
     interp.eval({"placeholder", "write", tcl::path(file), "-format", "png"});
     interp.eval({"image", "delete", "placeholder"});
+}
+
+const std::string& display_of_this_process()
+{
+    static const PrivateDisplay display;
+    return display.name();
 }
 
 }  // namespace
@@ -53,11 +62,12 @@ const std::map<std::string, PictureSize>& placeholder_pictures()
     return pictures;
 }
 
-FormHarness::FormHarness(const std::string& name, const std::set<std::string>& left_out)
+FormHarness::FormHarness(const std::string& name, const std::set<std::string>& left_out,
+                         ButtonHandlers handlers)
     : folder_(name)
 {
     tcl::find_executable(nullptr);
-    ::setenv("DISPLAY", display_.name().c_str(), 1);
+    ::setenv("DISPLAY", display_of_this_process().c_str(), 1);
     report_background_errors_on_stderr(interp_);
     register_handlers(interp_, state);
     fix_folders(state, folder_.path());
@@ -71,6 +81,8 @@ FormHarness::FormHarness(const std::string& name, const std::set<std::string>& l
         ++shade;
     }
     eval(recording_script);
+    if (handlers == ButtonHandlers::recorded)
+        eval(recorded_handlers_script);
 }
 
 void FormHarness::build_window()

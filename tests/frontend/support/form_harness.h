@@ -1,5 +1,7 @@
 // The front end's form, built in this process exactly as start-up builds it,
-// on an X display of its own, from pictures of known sizes drawn at test time.
+// from pictures of known sizes drawn at test time. Every form of the process
+// goes to one X display of the process's own: Tk keeps its connection open
+// until the process ends, so the server must outlive every interpreter.
 #pragma once
 
 #include "frontend_state.h"
@@ -20,13 +22,17 @@ struct PictureSize {
 // The 23 picture files of the form and the sizes the harness draws them in.
 const std::map<std::string, PictureSize>& placeholder_pictures();
 
+// What the four buttons call: the front end's own handlers, or procs that
+// only append their name to the Tcl list ::pressed.
+enum class ButtonHandlers { recorded, real };
+
 class FormHarness {
 public:
     // Starts Tk and writes every picture except those in `left_out`. Records
     // each wm, image, canvas, button, entry, place and bind command (and the
-    // canvas's own) in the Tcl list ::created, and defines the four button
-    // handlers as procs that append their names to ::pressed.
-    explicit FormHarness(const std::string& name, const std::set<std::string>& left_out = {});
+    // canvas's own) in the Tcl list ::created.
+    explicit FormHarness(const std::string& name, const std::set<std::string>& left_out = {},
+                         ButtonHandlers handlers = ButtonHandlers::recorded);
 
     // Titles and builds the window as start-up does; throws what start-up would.
     void build_window();
@@ -35,12 +41,10 @@ public:
     // Processes pending events until none is left.
     void update() { eval("update"); }
 
-    const std::string& display() const { return display_.name(); }
     tcl::Interp interp() { return interp_; }
     FrontendState state;
 
 private:
-    PrivateDisplay display_;
     TempFolder folder_;
     tcl::OwnedInterp interp_;
 };

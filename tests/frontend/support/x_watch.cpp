@@ -1,3 +1,5 @@
+#include <X11/Xlib.h>
+
 #include "x_watch.h"
 
 #include "child_process.h"

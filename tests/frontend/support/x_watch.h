@@ -2,11 +2,15 @@
 // which get mapped, and sends them the window manager's close request.
 #pragma once
 
-#include <X11/Xlib.h>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
+
+struct _XDisplay;
+
+// An X window id (Xlib's Window), kept free of Xlib's macros here.
+using Window = unsigned long;
 
 class XWatch {
 public:
@@ -25,6 +29,6 @@ public:
 
 private:
     void drain_events();
-    Display* display_;
+    _XDisplay* display_;
     std::vector<Window> mapped_;
 };

@@ -1,0 +1,219 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "live_form.h"
+#include "stand_in_programs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string with_backslashes(std::string path)
+{
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+// Built on use: Tcl values need Tcl set up first.
+std::string missing_informations()
+{
+    return tcl_list({"tk_messageBox", "-icon", "error", "-type", "ok", "-title", "Error", "-message", "Missing informations"});
+}
+
+std::string terminal_question()
+{
+    return tcl_list({"tk_messageBox", "-icon", "question", "-type", "yesno", "-title", "Terminal usage", "-message",
+                     "Do you wish to disable the terminal while running your app?"});
+}
+
+std::string success_question(const std::string& output)
+{
+    return tcl_list({"tk_messageBox", "-icon", "question", "-type", "yesno", "-title", "Success!", "-message",
+                     "The file 'Build.bat' was built successfully at " + output + ", do you wish to run it?"});
+}
+
+class BuildAction : public LiveForm {
+protected:
+    fs::path out = folder / "out";
+    // The output folder as build turns it: "\" between components.
+    std::string output = with_backslashes(out.string());
+
+    void SetUp() override
+    {
+        LiveForm::SetUp();
+        fs::create_directories(out);
+    }
+    // Every field filled; the Python file picked with its browse button.
+    void fill_form(const std::string& tkinter_use)
+    {
+        script_dialogs({"C:/src/my.app.py"});
+        press(2);
+        fill(1, "My App");
+        fill(2, "1.0.0.0");
+        fill(3, "SECRET DESCRIPTION");
+        fill(4, "Jane");
+        fill(5, "C:/icons/app.ico");
+        fill(6, tkinter_use);
+        fill(8, out.string());
+    }
+    void expect_fields_unchanged() const
+    {
+        const char* expected[] = {"My App", "1.0.0.0", "SECRET DESCRIPTION", "Jane", "C:/icons/app.ico",
+                                  nullptr, "C:/src/my.app.py", nullptr};
+        for (std::size_t n = 1; n <= 8; ++n) {
+            if (expected[n - 1]) {
+                EXPECT_EQ(field(n), expected[n - 1]) << "entry_" << n;
+            }
+        }
+        EXPECT_EQ(field(8), out.string());
+    }
+    void watch_batch_file() const { interp.set_global("watched_file", (out / "Build.bat").string()); }
+    std::string batch_file() const { return slurp(out / "Build.bat"); }
+};
+
+TEST_F(BuildAction, WritesTheFileAfterTheTerminalQuestionAndAsksToRunIt)
+{
+    fill_form("Y");
+    script_dialogs({"yes", "no"});
+    watch_batch_file();
+    press(1);
+
+    EXPECT_EQ(dialogs(), tcl::Obj::list({terminal_question(), success_question(output)}).str());
+    EXPECT_EQ(interp.eval({"set", "::file_seen"}).str(), "0 1") << "the file must come between the questions";
+    EXPECT_EQ(batch_file(),
+              "echo off && cls\r\n"
+              "cd /d \"" + output + "\"\r\n"
+              "python -m nuitka --product-name=\"My App\" --output-filename=\"My App\" --file-version=1.0.0.0 "
+              "--company-name=\"Jane\" --standalone \"C:/src/my.app.py\"  --enable-plugin=tk-inter"
+              "  --windows-console-mode=disable  --windows-icon-from-ico=\"C:/icons/app.ico\"\r\n"
+              "rmdir /s /q \"" + output + "\\my.app.build\"\r\n"
+              "pause\r\n"
+              "del \"" + output + "\\Build.bat\"");
+    EXPECT_EQ(field(6), "Y");
+    expect_fields_unchanged();
+}
+
+TEST_F(BuildAction, OnlyLowerCaseYAsksTheTerminalQuestion)
+{
+    struct Case {
+        const char* tkinter_use;
+        bool asked;
+    };
+    for (const Case c : {Case{"y", true}, Case{"Y", true}, Case{"yes", false}, Case{"n", false},
+                         Case{" y", false}}) {
+        fill_form(c.tkinter_use);
+        if (c.asked)
+            script_dialogs({"no", "no"});
+        else
+            script_dialogs({"no"});
+        press(1);
+        const std::string expected = c.asked ? tcl::Obj::list({terminal_question(), success_question(output)}).str()
+                                             : tcl::Obj::list({success_question(output)}).str();
+        EXPECT_EQ(dialogs(), expected) << c.tkinter_use;
+        const bool plugin = batch_file().find("--enable-plugin=tk-inter") != std::string::npos;
+        EXPECT_EQ(plugin, c.asked) << c.tkinter_use;
+        EXPECT_EQ(batch_file().find("--windows-console-mode"), std::string::npos) << c.tkinter_use;
+    }
+}
+
+TEST_F(BuildAction, EveryFieldButTheIconIsRequired)
+{
+    for (std::size_t empty : {1u, 2u, 3u, 4u, 6u, 7u, 8u}) {
+        fill_form("n");
+        fill(empty, "");
+        script_dialogs({"ok"});
+        press(1);
+        EXPECT_EQ(dialogs(), tcl::Obj::list({missing_informations()}).str()) << "entry_" << empty;
+        EXPECT_FALSE(fs::exists(out / "Build.bat")) << "entry_" << empty;
+        EXPECT_EQ(field(empty), "");
+    }
+    for (std::size_t n = 1; n <= 8; ++n)
+        fill(n, "");
+    script_dialogs({"ok"});
+    press(1);
+    EXPECT_EQ(dialogs(), tcl::Obj::list({missing_informations()}).str());
+    EXPECT_FALSE(fs::exists(out / "Build.bat"));
+}
+
+TEST_F(BuildAction, IconIsOptionalAndBlanksCount)
+{
+    fill_form("n");
+    fill(5, "");
+    fill(3, " ");
+    script_dialogs({"no"});
+    press(1);
+    EXPECT_EQ(dialogs(), tcl::Obj::list({success_question(output)}).str());
+    EXPECT_EQ(batch_file().find("--windows-icon-from-ico"), std::string::npos);
+    EXPECT_EQ(batch_file().find("SECRET"), std::string::npos);
+}
+
+TEST_F(BuildAction, FailedWriteEndsThePressAndTheNextPressWorks)
+{
+    fill_form("y");
+    fill(8, (folder / "missing").string());
+    script_dialogs({"yes"});
+    try {
+        press(1);
+        FAIL() << "the failed write was swallowed";
+    } catch (const tcl::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot open"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(dialogs(), tcl::Obj::list({terminal_question()}).str());
+    EXPECT_FALSE(fs::exists(folder / "missing"));
+
+    fill(8, out.string());
+    script_dialogs({"yes", "no"});
+    press(1);
+    EXPECT_EQ(dialogs(), tcl::Obj::list({terminal_question(), success_question(output)}).str());
+    EXPECT_TRUE(fs::exists(out / "Build.bat"));
+}
+
+TEST_F(BuildAction, NoLeavesTheFileAndASecondPressRewritesIt)
+{
+    fill_form("n");
+    script_dialogs({"no"});
+    press(1);
+    fs::resize_file(out / "Build.bat", 3);
+    fill(1, "Second");
+    script_dialogs({"no"});
+    press(1);
+    EXPECT_EQ(dialogs(), tcl::Obj::list({success_question(output)}).str());
+    EXPECT_NE(batch_file().find("--product-name=\"Second\""), std::string::npos);
+    EXPECT_TRUE(batch_file().starts_with("echo off && cls\r\n")) << batch_file();
+    EXPECT_TRUE(batch_file().ends_with("\\Build.bat\"")) << batch_file();
+}
+
+TEST_F(BuildAction, OutputTypedWithTrailingSeparatorIsUsedUnchanged)
+{
+    fill_form("n");
+    fill(8, out.string() + "/");
+    script_dialogs({"no"});
+    press(1);
+    EXPECT_EQ(dialogs(), tcl::Obj::list({success_question(output + "\\")}).str());
+    EXPECT_NE(batch_file().find("del \"" + output + "\\\\Build.bat\""), std::string::npos);
+}
+
+TEST_F(BuildAction, YesRunsTheWrittenFile)
+{
+    stand_in::Programs programs(folder / "programs");
+    programs.real_xterm_as("xterm");
+    programs.recording_wine();
+    fill_form("n");
+    script_dialogs({"yes"});
+    press(1);
+    ASSERT_TRUE(stand_in::appears_within(programs.wine_record(), std::chrono::seconds(20)));
+    const std::string arguments = stand_in::slurp(programs.wine_record());
+    EXPECT_EQ(arguments.substr(0, arguments.find("WINDOWID=")), "cmd\n/c\n" + output + "\\Build.bat\n");
+    EXPECT_TRUE(programs.release_wine());
+}
+
+}  // namespace
