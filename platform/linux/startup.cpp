@@ -1,8 +1,9 @@
 #include "platform.h"
 
+#include "linux/detached_process.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace platform {
@@ -11,22 +12,6 @@ namespace {
 bool is_open(int fd)
 {
     return ::fcntl(fd, F_GETFD) != -1 || errno != EBADF;
-}
-
-// Runs in the forked child only, so it keeps to calls that are safe there.
-[[noreturn]] void run_update_checker_detached()
-{
-    // A second child, orphaned at once, is reaped by init: the front end
-    // never waits for the checker and leaves no zombie behind.
-    ::setsid();
-    if (::fork() != 0)
-        ::_exit(0);
-    if (::chdir("TovrinUpdatingSystem") == 0) {
-        char program[] = "./TovrinUpdatingSystem";
-        char* const argv[] = {program, nullptr};
-        ::execv(program, argv);
-    }
-    ::_exit(127);
 }
 
 }  // namespace
@@ -53,13 +38,8 @@ std::filesystem::path program_folder()
 
 void launch_update_checker()
 {
-    const pid_t child = ::fork();
-    if (child == 0)
-        run_update_checker_detached();
-    if (child > 0) {
-        while (::waitpid(child, nullptr, 0) == -1 && errno == EINTR) {
-        }
-    }
+    // Relative to the current directory, and started in its own folder.
+    start_detached({"./TovrinUpdatingSystem"}, "TovrinUpdatingSystem");
 }
 
 void make_process_dpi_aware()
