@@ -177,6 +177,29 @@ TEST_F(BuildAction, FailedWriteEndsThePressAndTheNextPressWorks)
     EXPECT_TRUE(fs::exists(out / "Build.bat"));
 }
 
+TEST_F(BuildAction, CharacterOutsideTheCodePageLeavesAnEmptyFileAndTheNextPressWorks)
+{
+    setenv("LC_ALL", "C", 1);  // a character set of ASCII alone
+    std::ofstream(out / "Build.bat") << "an older build file";
+    fill_form("n");
+    fill(4, "Jos\xC3\xA9");
+    script_dialogs({});
+    try {
+        press(1);
+        FAIL() << "the write went through";
+    } catch (const tcl::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot represent"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(dialogs(), "");
+    EXPECT_EQ(fs::file_size(out / "Build.bat"), 0u);
+
+    fill(4, "Jose");
+    script_dialogs({"no"});
+    press(1);
+    EXPECT_EQ(dialogs(), tcl::Obj::list({success_question(output)}).str());
+    EXPECT_NE(batch_file().find("--company-name=\"Jose\""), std::string::npos) << batch_file();
+}
+
 TEST_F(BuildAction, NoLeavesTheFileAndASecondPressRewritesIt)
 {
     fill_form("n");
