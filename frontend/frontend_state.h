@@ -15,7 +15,6 @@ class Numbered {
 public:
     T& operator[](std::size_t number) { return items_.at(number - 1); }
     const T& operator[](std::size_t number) const { return items_.at(number - 1); }
-    static constexpr std::size_t count = N;
 
 private:
     std::array<T, N> items_{};

@@ -4,15 +4,48 @@
 
 namespace tcl {
 
+namespace {
+
+// Tcl keeps text in a form of its own: a character beyond the Basic
+// Multilingual Plane as two surrogates of three bytes each, NUL as two
+// bytes. Text crossing into C++ is converted to standard UTF-8 and back, so
+// that paths and file contents hold the bytes the user picked or typed.
+class Utf8 {
+public:
+    Utf8() : encoding_(Tcl_GetEncoding(nullptr, "utf-8")) { Tcl_DStringInit(&converted_); }
+    Utf8(const Utf8&) = delete;
+    Utf8& operator=(const Utf8&) = delete;
+    ~Utf8()
+    {
+        Tcl_DStringFree(&converted_);
+        Tcl_FreeEncoding(encoding_);
+    }
+
+    Tcl_Obj* to_tcl(std::string_view text)
+    {
+        Tcl_ExternalToUtfDString(encoding_, text.data(), static_cast<int>(text.size()), &converted_);
+        return Tcl_NewStringObj(Tcl_DStringValue(&converted_), Tcl_DStringLength(&converted_));
+    }
+
+    std::string from_tcl(const char* text, int length)
+    {
+        Tcl_UtfToExternalDString(encoding_, text, length, &converted_);
+        return std::string(Tcl_DStringValue(&converted_), static_cast<std::size_t>(Tcl_DStringLength(&converted_)));
+    }
+
+private:
+    Tcl_Encoding encoding_;
+    Tcl_DString converted_;
+};
+
+}  // namespace
+
 Obj::Obj(Tcl_Obj* value) : obj_(value)
 {
     Tcl_IncrRefCount(obj_);
 }
 
-Obj::Obj(std::string_view text)
-    : Obj(Tcl_NewStringObj(text.data(), static_cast<int>(text.size())))
-{
-}
+Obj::Obj(std::string_view text) : Obj(Utf8().to_tcl(text)) {}
 
 Obj::Obj(int value) : Obj(Tcl_NewIntObj(value)) {}
 
@@ -55,7 +88,7 @@ std::string Obj::str() const
 {
     int length = 0;
     const char* text = Tcl_GetStringFromObj(obj_, &length);
-    return std::string(text, static_cast<std::size_t>(length));
+    return Utf8().from_tcl(text, length);
 }
 
 Obj path(const std::filesystem::path& p)
@@ -81,13 +114,13 @@ Obj Interp::eval(std::span<const Obj> words) const
 void Interp::check(int status) const
 {
     if (status != TCL_OK)
-        throw Error(Tcl_GetStringResult(raw_));
+        throw Error(Obj::share(Tcl_GetObjResult(raw_)).str());
 }
 
 void Interp::set_global(const std::string& name, const Obj& value) const
 {
     if (Tcl_SetVar2Ex(raw_, name.c_str(), nullptr, value.get(), TCL_GLOBAL_ONLY | TCL_LEAVE_ERR_MSG) == nullptr)
-        throw Error(Tcl_GetStringResult(raw_));
+        throw Error(Obj::share(Tcl_GetObjResult(raw_)).str());
 }
 
 OwnedInterp::OwnedInterp() : Interp(Tcl_CreateInterp())

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdint>
+#include <cstdio>
 #include <iconv.h>
 #include <langinfo.h>
 #include <stdexcept>
@@ -11,6 +13,22 @@
 #include "linux/iconv_handle.h"
 
 namespace platform {
+namespace {
+
+// The UTF-8 character that starts at `at`, quoted and with its code point.
+std::string describe_character(std::string_view utf8, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length && at + i < utf8.size(); ++i)
+        code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3Fu);
+    char number[16];
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(code));
+    return "'" + std::string(utf8.substr(at, length)) + "' (" + number + ")";
+}
+
+}  // namespace
 
 std::string ansi_charset_name()
 {
@@ -28,9 +46,12 @@ std::string encode_ansi(std::string_view utf8)
     const std::string charset = ansi_charset_name();
     IconvHandle converter(charset.c_str(), "UTF-8");
     std::string out;
-    if (!converter.convert(utf8, out))
-        throw std::runtime_error("the text holds a character that the character set " + charset +
-                                 " cannot represent");
+    std::size_t stopped_at = utf8.size();
+    if (!converter.convert(utf8, out, &stopped_at)) {
+        const std::string character = stopped_at < utf8.size() ? describe_character(utf8, stopped_at) + " " : "";
+        throw std::runtime_error("the text holds a character " + character + "that the character set " +
+                                 charset + " cannot represent");
+    }
     return out;
 }
 

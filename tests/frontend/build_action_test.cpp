@@ -11,11 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using stand_in::slurp;
 
 std::string with_backslashes(std::string path)
 {
@@ -177,6 +173,29 @@ TEST_F(BuildAction, FailedWriteEndsThePressAndTheNextPressWorks)
     EXPECT_TRUE(fs::exists(out / "Build.bat"));
 }
 
+TEST_F(BuildAction, CharacterOutsideTheCodePageLeavesAnEmptyFileAndTheNextPressWorks)
+{
+    setenv("LC_ALL", "C", 1);  // a character set of ASCII alone
+    std::ofstream(out / "Build.bat") << "an older build file";
+    fill_form("n");
+    fill(4, "Jos\xC3\xA9");
+    script_dialogs({});
+    try {
+        press(1);
+        FAIL() << "the write went through";
+    } catch (const tcl::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("cannot represent"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(dialogs(), "");
+    EXPECT_EQ(fs::file_size(out / "Build.bat"), 0u);
+
+    fill(4, "Jose");
+    script_dialogs({"no"});
+    press(1);
+    EXPECT_EQ(dialogs(), tcl::Obj::list({success_question(output)}).str());
+    EXPECT_NE(batch_file().find("--company-name=\"Jose\""), std::string::npos) << batch_file();
+}
+
 TEST_F(BuildAction, NoLeavesTheFileAndASecondPressRewritesIt)
 {
     fill_form("n");
@@ -200,6 +219,41 @@ TEST_F(BuildAction, OutputTypedWithTrailingSeparatorIsUsedUnchanged)
     press(1);
     EXPECT_EQ(dialogs(), tcl::Obj::list({success_question(output + "\\")}).str());
     EXPECT_NE(batch_file().find("del \"" + output + "\\\\Build.bat\""), std::string::npos);
+}
+
+TEST_F(BuildAction, PicksBeyondTheBasicPlaneReachTheFileAsTheyAreOnDisk)
+{
+    // Tk's own dialogs read names from the disk in the system encoding.
+    setenv("LC_ALL", "C.UTF-8", 1);
+    interp.eval({"encoding", "system", "utf-8"});
+    const std::string smile = "\xF0\x9F\x98\x80";
+    const fs::path picked = folder / ("out " + smile);
+    fs::create_directories(picked);
+    std::ofstream(picked / ("app " + smile + ".py")) << "print()";
+    const auto as_the_dialog_gives = [&](const tcl::Obj& directory, const char* pattern) {
+        return interp.eval({"lindex", interp.eval({"glob", "-directory", directory, pattern}), 0});
+    };
+    const tcl::Obj picked_folder = as_the_dialog_gives(tcl::path(folder), "out *");
+
+    fill_form("n");
+    script_dialogs({as_the_dialog_gives(picked_folder, "*.py")});
+    press(2);
+    script_dialogs({picked_folder});
+    press(3);
+    script_dialogs({"no"});
+    press(1);
+
+    const std::string picked_out = with_backslashes(picked.string());
+    EXPECT_EQ(state.python_file_name, "app " + smile);
+    EXPECT_EQ(slurp(picked / "Build.bat"),
+              "echo off && cls\r\n"
+              "cd /d \"" + picked_out + "\"\r\n"
+              "python -m nuitka --product-name=\"My App\" --output-filename=\"My App\" --file-version=1.0.0.0 "
+              "--company-name=\"Jane\" --standalone \"" + (picked / ("app " + smile + ".py")).string() +
+              "\"  --windows-icon-from-ico=\"C:/icons/app.ico\"\r\n"
+              "rmdir /s /q \"" + picked_out + "\\app " + smile + ".build\"\r\n"
+              "pause\r\n"
+              "del \"" + picked_out + "\\Build.bat\"");
 }
 
 TEST_F(BuildAction, YesRunsTheWrittenFile)

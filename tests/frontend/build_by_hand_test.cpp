@@ -2,7 +2,6 @@
 // from outside the program (xdotool), answered by Tk's own message boxes.
 #include <algorithm>
 #include <chrono>
-#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -13,32 +12,12 @@
 
 #include "live_form.h"
 #include "stand_in_programs.h"
+#include "stderr_capture.h"
 
 namespace fs = std::filesystem;
 extern char** environ;
 
 namespace {
-
-// Standard error goes to a file while this object lives.
-class CapturedStderr {
-public:
-    explicit CapturedStderr(const fs::path& file) : file_(file), saved_(::dup(2))
-    {
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(fd, 2);
-        ::close(fd);
-    }
-    ~CapturedStderr()
-    {
-        ::dup2(saved_, 2);
-        ::close(saved_);
-    }
-    std::string text() const { return stand_in::slurp(file_); }
-
-private:
-    fs::path file_;
-    int saved_;
-};
 
 class BuildByHand : public LiveForm {
 protected:
@@ -98,7 +77,7 @@ TEST_F(BuildByHand, TypeClickAndAnswer)
     std::string win_out = out.string();
     std::replace(win_out.begin(), win_out.end(), '/', '\\');
 
-    const CapturedStderr errors(folder / "stderr.txt");
+    const StderrCapture errors(folder / "stderr.txt");
     // First press: the output folder does not exist yet. Then the last
     // characters are taken back and the button pressed again.
     drive(type_into(1, "Hand Made") + type_into(2, "2.0") + type_into(3, "typed") + type_into(4, "Ann") +

@@ -30,6 +30,26 @@ TEST_F(AnsiText, PlainCLocaleRefusesWhatAsciiCannotHold)
     EXPECT_THROW(platform::decode_ansi("\xE9"), std::runtime_error);
 }
 
+TEST_F(AnsiText, RefusalNamesTheFirstCharacterThatDoesNotFit)
+{
+    use_locale("C");
+    struct Case {
+        const char* text;
+        const char* named;
+    };
+    for (const Case c : {Case{"Caf\xC3\xA9 \xE2\x82\xAC", "'\xC3\xA9' (U+00E9)"},
+                         Case{"x \xE2\x82\xAC", "'\xE2\x82\xAC' (U+20AC)"},
+                         Case{"ok \xF0\x9F\x98\x80", "'\xF0\x9F\x98\x80' (U+1F600)"}}) {
+        try {
+            platform::encode_ansi(c.text);
+            ADD_FAILURE() << c.text << " was encoded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("character ") + c.named + " that"), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 TEST_F(AnsiText, Utf8LocaleRefusesMalformedBytes)
 {
     use_locale("C.UTF-8");
