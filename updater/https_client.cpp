@@ -114,6 +114,10 @@ Response HttpsClient::get(const std::string& address)
     set_option(easy, CURLOPT_HTTPGET, 1L);
     set_option(easy, CURLOPT_FOLLOWLOCATION, 1L);
     set_option(easy, CURLOPT_MAXREDIRS, maximum_redirects);
+    // Every hop must be HTTPS: a redirect to plain HTTP (or anything else)
+    // would reach a peer whose certificate nobody checks.
+    set_option(easy, CURLOPT_PROTOCOLS_STR, "https");
+    set_option(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     set_option(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     set_option(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     set_option(easy, CURLOPT_CAINFO, ca_file_.c_str());

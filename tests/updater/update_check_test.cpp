@@ -205,6 +205,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ConnectionCase{"wrong_host_name", test_support::ServerCertificate::wrong_host, "host"}),
     [](const auto& info) { return info.param.name; });
 
+// A redirect away from HTTPS would fetch the page from a peer whose
+// certificate nobody checked.
+TEST_F(PassTest, RedirectToPlainHttpIsNotFollowed)
+{
+    test_support::HttpsTestServer plain(certificates, folder.path() / "plain-routes",
+                                        test_support::ServerCertificate::none);
+    plain.page("/tovrin/", "text/html", meta_page("2.0"));
+    server.route("/tovrin/", "302 Found", "Location: " + plain.address("/tovrin/"), "");
+    write_version_file("1.1");
+
+    EXPECT_EQ(run_pass("/tovrin/", scripted(true)), 0);
+
+    EXPECT_TRUE(seen.questions.empty());
+    EXPECT_TRUE(seen.opened.empty());
+    ASSERT_EQ(seen.errors.size(), 1u);
+    EXPECT_NE(seen.errors[0].find(server.address("/tovrin/")), std::string::npos) << seen.errors[0];
+}
+
 // A port on which nothing listens: bound, never listened on, then released.
 int closed_port()
 {
