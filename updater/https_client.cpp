@@ -106,8 +106,13 @@ HttpsClient::~HttpsClient() = default;
 
 Response HttpsClient::get(const std::string& address)
 {
-    CURL* easy = handle_->easy.get();
-    curl_easy_reset(easy);
+    // The handle serves this one GET and is cleaned up when it returns, its
+    // connection with it: nothing of it stays open into programs started
+    // later, such as the browser.
+    const std::unique_ptr<CURL, EasyDeleter> used = std::move(handle_->easy);
+    if (!used)
+        throw std::logic_error("the HTTPS client makes one GET only");
+    CURL* easy = used.get();
     Reception reception;
     char detail[CURL_ERROR_SIZE] = "";
     set_option(easy, CURLOPT_URL, address.c_str());
