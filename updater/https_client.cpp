@@ -106,14 +106,23 @@ HttpsClient::~HttpsClient() = default;
 
 Response HttpsClient::get(const std::string& address)
 {
-    CURL* easy = handle_->easy.get();
-    curl_easy_reset(easy);
+    // The handle serves this one GET and is cleaned up when it returns, its
+    // connection with it: nothing of it stays open into programs started
+    // later, such as the browser.
+    const std::unique_ptr<CURL, EasyDeleter> used = std::move(handle_->easy);
+    if (!used)
+        throw std::logic_error("the HTTPS client makes one GET only");
+    CURL* easy = used.get();
     Reception reception;
     char detail[CURL_ERROR_SIZE] = "";
     set_option(easy, CURLOPT_URL, address.c_str());
     set_option(easy, CURLOPT_HTTPGET, 1L);
     set_option(easy, CURLOPT_FOLLOWLOCATION, 1L);
     set_option(easy, CURLOPT_MAXREDIRS, maximum_redirects);
+    // Every hop must be HTTPS: a redirect to plain HTTP (or anything else)
+    // would reach a peer whose certificate nobody checks.
+    set_option(easy, CURLOPT_PROTOCOLS_STR, "https");
+    set_option(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     set_option(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     set_option(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     set_option(easy, CURLOPT_CAINFO, ca_file_.c_str());

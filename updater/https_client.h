@@ -25,7 +25,9 @@ public:
     HttpsClient(const HttpsClient&) = delete;
     HttpsClient& operator=(const HttpsClient&) = delete;
 
-    // A plain GET without time limits, following at most 30 redirects.
+    // A plain GET without time limits, following at most 30 redirects, all
+    // of them to HTTPS addresses. One GET per client: its connection is
+    // closed when it returns.
     // Throws std::runtime_error with a one-line description naming the
     // address when no answer arrives; any status counts as an answer.
     Response get(const std::string& address);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "updater/line_feeds.h"
+
 namespace updater {
 namespace {
 constexpr const char* file_name = "version.txt";
@@ -20,22 +22,6 @@ std::string read_installed_version(platform::File& file)
     } catch (const std::runtime_error& failure) {
         throw std::runtime_error(std::string("cannot read ") + file_name + ": " + failure.what());
     }
-}
-
-std::string with_line_feeds(std::string_view text)
-{
-    std::string translated;
-    translated.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') {
-            translated += text[i];
-            continue;
-        }
-        translated += '\n';
-        if (i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-    }
-    return translated;
 }
 
 }  // namespace updater

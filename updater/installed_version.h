@@ -14,7 +14,4 @@ platform::File open_version_file();
 // CR LF and a lone CR turned into LF; nothing trimmed, a BOM kept.
 std::string read_installed_version(platform::File& file);
 
-// CR LF and a lone CR each become one LF.
-std::string with_line_feeds(std::string_view text);
-
 }  // namespace updater

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""A small HTTPS server on loopback for the tests.
+"""A small HTTPS server on loopback for the tests (plain HTTP with --plain).
 
 Answers are files in the routes folder: a request for /a/b is answered from
 the file "~a~b" (every "/" of the path becomes "~"). Such a file holds the
@@ -63,8 +63,9 @@ def listen(port):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--cert", required=True)
-    parser.add_argument("--key", required=True)
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
+    parser.add_argument("--plain", action="store_true", help="serve HTTP without TLS")
     parser.add_argument("--routes", required=True)
     parser.add_argument("--port", type=int, default=0)
     arguments = parser.parse_args()
@@ -73,9 +74,10 @@ def main():
     server = listen(arguments.port)
     server.daemon_threads = True
     server.routes = Path(arguments.routes)
-    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(arguments.cert, arguments.key)
-    server.socket = context.wrap_socket(server.socket, server_side=True)
+    if not arguments.plain:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(arguments.cert, arguments.key)
+        server.socket = context.wrap_socket(server.socket, server_side=True)
     print(server.server_address[1], flush=True)
     server.serve_forever()
 

@@ -46,6 +46,12 @@ TEST_F(Program, YesOpensTheDownloadInTheBrowser)
 {
     server.page("/tovrin/", "text/html; charset=utf-8", announcing_2_0);
     auto checker = start();
+    EXPECT_EQ(test_support::describe_message_box("TovrinUpdatingSystem"),
+              "title: Update found\n"
+              "icon: ::tk::icons::question\n"
+              "buttons: yes no\n"
+              "root: withdrawn\n"
+              "message: Good news, a newer version of tovrin was found! (2.0). Do you want to update?\n");
     const std::string screenshot = TOVRIN_TEST_OUTPUT_DIR "/update_found.png";
     auto person = test_support::press_keys_in_dialog("Update found", {"Return"}, screenshot);
 
@@ -59,6 +65,13 @@ TEST_F(Program, ErrorBoxIsClosedByItsKeyAndTheRunEndsNormally)
 {
     server.route("/tovrin/", "503 Service Unavailable", "", "");
     auto checker = start();
+    EXPECT_EQ(test_support::describe_message_box("TovrinUpdatingSystem"),
+              "title: Error\n"
+              "icon: ::tk::icons::error\n"
+              "buttons: ok\n"
+              "root: withdrawn\n"
+              "message: Something went wrong while checking the updates. \n"
+              " Details: 503 Server Error: Service Unavailable for url: " + server.address("/tovrin/") + "\n");
     auto person = test_support::press_keys_in_dialog("Error", {"Return"},
                                                      TOVRIN_TEST_OUTPUT_DIR "/error.png");
 

@@ -1,13 +1,17 @@
 // The whole pass against a real HTTPS server, with the boxes answered by
 // script: what the user is shown and what the browser is asked to open.
+#include <chrono>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <sys/socket.h>
+#include <thread>
 
 #include "pass_fixture.h"
+#include "platform.h"
 
 namespace {
 
@@ -205,6 +209,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ConnectionCase{"wrong_host_name", test_support::ServerCertificate::wrong_host, "host"}),
     [](const auto& info) { return info.param.name; });
 
+// A redirect away from HTTPS would fetch the page from a peer whose
+// certificate nobody checked.
+TEST_F(PassTest, RedirectToPlainHttpIsNotFollowed)
+{
+    test_support::HttpsTestServer plain(certificates, folder.path() / "plain-routes",
+                                        test_support::ServerCertificate::none);
+    plain.page("/tovrin/", "text/html", meta_page("2.0"));
+    server.route("/tovrin/", "302 Found", "Location: " + plain.address("/tovrin/"), "");
+    write_version_file("1.1");
+
+    EXPECT_EQ(run_pass("/tovrin/", scripted(true)), 0);
+
+    EXPECT_TRUE(seen.questions.empty());
+    EXPECT_TRUE(seen.opened.empty());
+    ASSERT_EQ(seen.errors.size(), 1u);
+    EXPECT_NE(seen.errors[0].find(server.address("/tovrin/")), std::string::npos) << seen.errors[0];
+}
+
 // A port on which nothing listens: bound, never listened on, then released.
 int closed_port()
 {
@@ -249,6 +271,34 @@ TEST_F(PassTest, VersionFileIsHeldOpenWhileAskingAndClosedAfter)
     EXPECT_TRUE(open_while_asking);
     EXPECT_TRUE(open_while_opening);
     EXPECT_FALSE(holds_open(version_file));
+}
+
+// The browser outlives the checker; it must not inherit the connection to
+// the version page's server, nor any other socket of the checker's.
+TEST_F(PassTest, BrowserInheritsNoSocketOfTheChecker)
+{
+    server.page("/tovrin/", "text/html", meta_page("2.0"));
+    write_version_file("1.1");
+    const auto opener = folder.write("bin/xdg-open", "#!/bin/sh\n"
+                                                     "for fd in /proc/$$/fd/*; do readlink \"$fd\"; done > \"$0.tmp\"\n"
+                                                     "mv \"$0.tmp\" \"$0.fds\"\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    setenv("PATH", ((folder.path() / "bin").string() + ":/usr/bin:/bin").c_str(), 1);
+    auto facilities = scripted(true);
+    facilities.open_in_browser = [](const std::string& address) { platform::open_in_browser(address); };
+
+    EXPECT_EQ(run_pass("/tovrin/", facilities), 0);
+
+    const auto record = folder.path() / "bin/xdg-open.fds";
+    for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(record);
+    ASSERT_TRUE(in) << "the opener was not started";
+    std::vector<std::string> sockets;
+    for (std::string target; std::getline(in, target);)
+        if (target.starts_with("socket:"))
+            sockets.push_back(target);
+    EXPECT_EQ(sockets, std::vector<std::string>{});
 }
 
 TEST_F(PassTest, FailingQuestionIsCaughtAndTheFileClosedBeforeTheErrorBox)

@@ -1,32 +1,17 @@
 #include "start_tag_tokenizer.h"
 
 #include "ascii.h"
+#include "line_feeds.h"
 #include "markup_declarations.h"
 #include "raw_text.h"
 #include "tag_reader.h"
 
 namespace html {
-namespace {
 
-// CR LF and a lone CR become LF before anything is tokenized.
-std::string with_normalized_newlines(std::string_view document) {
-    std::string text;
-    text.reserve(document.size());
-    for (std::size_t i = 0; i < document.size(); ++i) {
-        if (document[i] != '\r') {
-            text += document[i];
-            continue;
-        }
-        text += '\n';
-        if (i + 1 < document.size() && document[i + 1] == '\n') ++i;
-    }
-    return text;
-}
-
-}  // namespace
-
+// Input newlines are normalized (CR LF and a lone CR become LF) before
+// anything is tokenized.
 StartTagTokenizer::StartTagTokenizer(std::string_view document)
-    : text_(with_normalized_newlines(document)) {}
+    : text_(updater::with_line_feeds(document)) {}
 
 std::optional<StartTag> StartTagTokenizer::next() {
     // Character references in text cannot hide a "<", so text is read past

@@ -107,6 +107,20 @@ std::string ChildProcess::read_line()
     }
 }
 
+std::string ChildProcess::read_to_end()
+{
+    std::string text;
+    char buffer[4096];
+    while (true) {
+        const ssize_t got = read(output_, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return text;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
 int ChildProcess::wait()
 {
     if (!status_) {

@@ -26,6 +26,8 @@ public:
 
     // One line of the captured standard output, without its line end.
     std::string read_line();
+    // The rest of the captured standard output.
+    std::string read_to_end();
     // Waits for the end; returns the exit status (128 + signal when killed).
     int wait();
     // Waits at most `seconds`; nothing when it is still running then.

@@ -39,4 +39,12 @@ std::unique_ptr<ChildProcess> press_keys_in_dialog(const std::string& title, con
     return std::make_unique<ChildProcess>(argv);
 }
 
+std::string describe_message_box(const std::string& app)
+{
+    ChildProcess probe({TOVRIN_TEST_WISH, TOVRIN_TEST_SUPPORT_DIR "/describe_message_box.tcl", app},
+                       ProcessOptions{.capture_output = true});
+    std::string description = probe.read_to_end();
+    return probe.wait() == 0 ? description : std::string();
+}
+
 }  // namespace test_support

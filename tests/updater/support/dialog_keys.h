@@ -32,4 +32,10 @@ private:
 std::unique_ptr<ChildProcess> press_keys_in_dialog(const std::string& title, const std::vector<std::string>& keys,
                                                    const std::string& screenshot_file = {});
 
+// What the Tk message box that the application `app` shows looks like,
+// asked of that application through Tk's send once the box is on screen:
+// "title: ...", "icon: ...", "buttons: ...", "root: <state of its root
+// window>" and "message: ...", one a line. Empty when no box appears.
+std::string describe_message_box(const std::string& app);
+
 }  // namespace test_support

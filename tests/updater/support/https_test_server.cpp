@@ -61,18 +61,21 @@ TestCertificates::TestCertificates(const std::filesystem::path& where) : folder(
 
 HttpsTestServer::HttpsTestServer(const TestCertificates& certificates, const std::filesystem::path& routes,
                                  ServerCertificate certificate, int port)
-    : routes_(routes)
+    : routes_(routes), scheme_(certificate == ServerCertificate::none ? "http" : "https")
 {
     std::filesystem::create_directories(routes_);
-    const char* name = certificate == ServerCertificate::localhost    ? "localhost"
-                       : certificate == ServerCertificate::wrong_host ? "wrong-host"
-                                                                      : "unknown-ca-localhost";
-    const auto base = certificates.folder / name;
-    process_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{TOVRIN_TEST_PYTHON, TOVRIN_TEST_SUPPORT_DIR "/https_server.py", "--cert",
-                                 base.string() + ".pem", "--key", base.string() + ".key", "--routes",
-                                 routes_.string(), "--port", std::to_string(port)},
-        ProcessOptions{.capture_output = true});
+    std::vector<std::string> argv = {TOVRIN_TEST_PYTHON, TOVRIN_TEST_SUPPORT_DIR "/https_server.py", "--routes",
+                                     routes_.string(), "--port", std::to_string(port)};
+    if (certificate == ServerCertificate::none) {
+        argv.push_back("--plain");
+    } else {
+        const char* name = certificate == ServerCertificate::localhost    ? "localhost"
+                           : certificate == ServerCertificate::wrong_host ? "wrong-host"
+                                                                          : "unknown-ca-localhost";
+        const auto base = certificates.folder / name;
+        argv.insert(argv.end(), {"--cert", base.string() + ".pem", "--key", base.string() + ".key"});
+    }
+    process_ = std::make_unique<ChildProcess>(argv, ProcessOptions{.capture_output = true});
     const std::string line = process_->read_line();
     if (line.empty())
         throw std::runtime_error("the test HTTPS server did not start");
@@ -81,7 +84,7 @@ HttpsTestServer::HttpsTestServer(const TestCertificates& certificates, const std
 
 std::string HttpsTestServer::address(std::string_view path) const
 {
-    return "https://localhost:" + std::to_string(port_) + std::string(path);
+    return scheme_ + "://localhost:" + std::to_string(port_) + std::string(path);
 }
 
 void HttpsTestServer::route(std::string_view path, std::string_view status_line_rest, std::string_view headers,

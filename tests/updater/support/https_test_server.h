@@ -34,7 +34,8 @@ struct TestCertificates {
     std::filesystem::path ca() const { return folder / "ca.pem"; }
 };
 
-enum class ServerCertificate { localhost, wrong_host, unknown_ca };
+// `none`: plain HTTP, without TLS.
+enum class ServerCertificate { localhost, wrong_host, unknown_ca, none };
 
 class HttpsTestServer {
 public:
@@ -43,7 +44,7 @@ public:
                     ServerCertificate certificate = ServerCertificate::localhost, int port = 0);
 
     int port() const { return port_; }
-    // https://localhost:<port><path>
+    // https://localhost:<port><path> (http:// for a plain server)
     std::string address(std::string_view path) const;
     // Answers GET `path` with `status_line_rest` (such as "200 OK" or "404"),
     // the header lines and the body.
@@ -54,6 +55,7 @@ public:
 
 private:
     std::filesystem::path routes_;
+    std::string scheme_;
     std::unique_ptr<ChildProcess> process_;
     int port_ = 0;
 };
