@@ -43,6 +43,9 @@ void start_detached(const std::vector<std::string>& arguments, const char* worki
     if (child == 0) {
         ::setsid();
         if (::fork() == 0) {
+            // Nothing of ours (sockets, the display connection) outlives us
+            // in the started program.
+            ::close_range(3, ~0U, 0);
             if (working_folder == nullptr || ::chdir(working_folder) == 0)
                 ::execv(argv[0], argv.data());
             ::_exit(127);
