@@ -1,11 +1,12 @@
 // Lenient decoding of text received from elsewhere (a web page's body):
-// iconv does the conversion; every byte it refuses becomes U+FFFD and the
-// conversion goes on after it. glibc's UTF-8 decoder lets code points above
+// iconv does the conversion; every code unit it refuses becomes U+FFFD and
+// the conversion goes on after it. glibc's UTF-8 decoder lets code points above
 // U+10FFFF and five- and six-byte forms through, so the result is checked
 // once more and every byte of an ill-formed sequence becomes U+FFFD too.
 #include "platform.h"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 #include <string>
 
@@ -78,6 +79,21 @@ std::string with_ill_formed_bytes_replaced(std::string_view utf8)
     return text;
 }
 
+// The size of the code unit of a character set: what to skip past a unit
+// that does not decode, so that the rest stays aligned.
+std::size_t code_unit_size(std::string_view charset)
+{
+    std::string name(charset);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (name.starts_with("utf-16") || name.starts_with("utf16") || name.starts_with("ucs-2") ||
+        name.starts_with("ucs2"))
+        return 2;
+    if (name.starts_with("utf-32") || name.starts_with("utf32") || name.starts_with("ucs-4") ||
+        name.starts_with("ucs4"))
+        return 4;
+    return 1;
+}
+
 }  // namespace
 
 std::string decode_charset_lenient(std::string_view bytes, std::string_view charset)
@@ -85,14 +101,17 @@ std::string decode_charset_lenient(std::string_view bytes, std::string_view char
     if (!is_plain_charset_name(charset))
         throw std::invalid_argument("unknown character set: " + std::string(charset));
     IconvHandle converter("UTF-8", std::string(charset).c_str());
+    const std::size_t unit = code_unit_size(charset);
     std::string text;
+    bool resume = false;
     while (true) {
         std::size_t stopped_at = 0;
-        if (converter.convert(bytes, text, &stopped_at) || stopped_at >= bytes.size())
+        if (converter.convert(bytes, text, &stopped_at, resume) || stopped_at >= bytes.size())
             return with_ill_formed_bytes_replaced(text);
-        // Skip the one byte that cannot start a character here.
+        // Skip the one unit that cannot start a character here.
         text.append(replacement_character);
-        bytes.remove_prefix(stopped_at + 1);
+        bytes.remove_prefix(std::min(bytes.size(), stopped_at + unit));
+        resume = true;
     }
 }
 

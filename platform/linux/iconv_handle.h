@@ -21,10 +21,14 @@ public:
 
     // Converts the whole input, appending to out. Returns false at the first
     // sequence that cannot be converted, leaving `stopped_at` (when given) at
-    // its offset in the input.
-    bool convert(std::string_view in, std::string& out, std::size_t* stopped_at = nullptr)
+    // its offset in the input and the conversion state as it was there, so
+    // that a call with `resume` set can go on from a later offset (a byte
+    // order learnt from a BOM, for instance, is kept).
+    bool convert(std::string_view in, std::string& out, std::size_t* stopped_at = nullptr,
+                 bool resume = false)
     {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        if (!resume)
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         char* src = const_cast<char*>(in.data());
         std::size_t src_left = in.size();
         char buffer[4096];

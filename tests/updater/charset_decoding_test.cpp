@@ -35,7 +35,11 @@ TEST(DecodeCharsetLenient, DecodesAndReplaces)
         {"iso-8859-1", "\xE9\xFF\x80", "\xC3\xA9\xC3\xBF\xC2\x80"},
         {"windows-1252", "\x80\x81" "z", "\xE2\x82\xAC" + replaced(1) + "z"},  // 0x81 is undefined
         {"Shift_JIS", "\x82\xA0", "\xE3\x81\x82"},
-        {"utf-16le", std::string("a\0\x3D\xD8", 4), "a" + replaced(2)},  // a lone high surrogate
+        {"utf-16le", std::string("a\0\x3D\xD8", 4), "a" + replaced(1)},  // a lone high surrogate
+        // After a bad unit the rest stays aligned, in the byte order of the BOM.
+        {"utf-16", std::string("\xFE\xFF\0a\xDC\0\0b\0c", 10), "a" + replaced(1) + "bc"},
+        {"utf-16", std::string("\xFF\xFEx\0\0\xDCy\0", 8), "x" + replaced(1) + "y"},
+        {"utf-32le", std::string("z\0\0\0\0\0\x11\0!\0\0\0", 12), "z" + replaced(1) + "!"},
         {"us-ascii", "ok\x80", "ok" + replaced(1)},
         {"utf-8", "", ""},
     };
