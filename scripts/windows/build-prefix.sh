@@ -59,9 +59,11 @@ cp -r "$tk_src/win/rc/." "$prefix/share/tk-rc/"
 (cd "$curl_src" &&
  patch -s -R -p1 < debian/patches/99_nss.patch >&2 &&
  patch -s -R -p1 < debian/patches/90_gnutls.patch >&2)
+# CPPFLAGS from the environment: on make's command line it would replace the
+# makefile's own include paths.
 (cd "$curl_src/lib" &&
- make -f Makefile.mk -j"$jobs" CROSSPREFIX=$host- CFG=-schannel-sspi-ipv6 \
-      CPPFLAGS=-DCURL_DISABLE_LDAP libcurl.a >&2)
+ CPPFLAGS=-DCURL_DISABLE_LDAP make -f Makefile.mk -j"$jobs" CROSSPREFIX=$host- \
+      CFG=-schannel-sspi-ipv6 libcurl.a >&2)
 mkdir -p "$prefix/include/curl" "$prefix/lib"
 cp "$curl_src"/include/curl/*.h "$prefix/include/curl/"
 cp "$curl_src/lib/libcurl.a" "$prefix/lib/"
