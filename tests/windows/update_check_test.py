@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""The real update checker under wine, in a copy of the installed folder,
+built with its version page on https://localhost:<port>/ and run against the
+loopback HTTPS server of the tests with a certificate authority made for the
+run. The browser that wine asks to open an address is a recording xdg-open."""
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+from pathlib import Path
+
+import wine_harness as harness
+
+SUPPORT = Path(os.environ["TOVRIN_TEST_SUPPORT_DIR"])
+PROGRAM = Path(os.environ["TOVRIN_UPDATER_TEST_PROGRAM"])
+PORT = int((PROGRAM.parent / "port").read_text())
+VERSION_PAGE = f"https://localhost:{PORT}/tovrin/"
+ERROR_TEXT = "Something went wrong while checking the updates. \n Details: "
+
+
+def page_announcing(version):
+    return ('<html><head><meta name="current-version" content="' + version + '"></head></html>').encode()
+
+
+class UpdateCheck(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.shared = Path(tempfile.mkdtemp(prefix="tovrin-wine-update-"))
+        cls.pki = cls.shared / "pki"
+        cls.pki.mkdir()
+        subprocess.run(["bash", str(SUPPORT / "make_test_pki.sh"), str(cls.pki)], check=True, timeout=60)
+        cls.routes = cls.shared / "routes"
+        cls.routes.mkdir()
+        cls.server = subprocess.Popen(
+            ["/usr/bin/python3", str(SUPPORT / "https_server.py"), "--cert", str(cls.pki / "localhost.pem"),
+             "--key", str(cls.pki / "localhost.key"), "--routes", str(cls.routes), "--port", str(PORT)],
+            stdout=subprocess.PIPE, text=True)
+        cls.server.stdout.readline()  # the port: the server listens
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.kill()
+        cls.server.wait()
+        shutil.rmtree(cls.shared, ignore_errors=True)
+
+    def setUp(self):
+        self.folder = Path(tempfile.mkdtemp(prefix="tovrin-wine-checker-"))
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        self.installed = harness.copy_installation(os.environ["TOVRIN_APP_DIR"], self.folder) / "TovrinUpdatingSystem"
+        shutil.copy(PROGRAM, self.installed / "TovrinUpdatingSystem.exe")
+        self.trust("ca.pem")
+        self.browser_log = self.folder / "xdg-open.log"
+        self.bin = self.folder / "bin"
+        self.bin.mkdir()
+        xdg_open = self.bin / "xdg-open"
+        xdg_open.write_text(f"#!/bin/sh\nprintf '%s\\n' \"$@\" > '{self.browser_log}.part'\n"
+                            f"mv '{self.browser_log}.part' '{self.browser_log}'\n")
+        xdg_open.chmod(0o755)
+        self.wine = harness.Wine()
+        self.addCleanup(self.wine.close)
+        self.watch = harness.MapWatch()
+        self.addCleanup(self.watch.close)
+
+    def trust(self, authority):
+        shutil.copy(self.pki / authority, self.installed / "cacert.pem")
+
+    def serve_page(self, body):
+        """Serves the version page with this body, or none (404) for None."""
+        route = self.routes / "~tovrin~"
+        route.unlink(missing_ok=True)
+        if body is not None:
+            route.write_bytes(b"200 OK\nContent-Type: text/html; charset=utf-8\n\n" + body)
+
+    def install_version(self, text):
+        (self.installed / "version.txt").write_bytes(text.encode())
+
+    def start(self):
+        checker = self.wine.start(self.installed / "TovrinUpdatingSystem.exe", self.installed,
+                                  environment={"PATH": f"{self.bin}:/usr/bin:/bin"})
+        self.addCleanup(lambda: checker.poll() is None and checker.kill())
+        return checker
+
+    def answer(self, title, key):
+        box = harness.wait_for_window(title, 10)
+        self.assertIsNotNone(box)
+        harness.press_keys(box, key)
+
+    def test_equal_versions_show_nothing(self):
+        self.serve_page(page_announcing("2.0"))
+        self.install_version("2.0")
+        self.assertEqual(self.start().wait(60), 0)
+        self.assertEqual(self.watch.mapped_names(), [])
+        self.assertFalse(self.browser_log.exists())
+
+    def test_yes_to_a_newer_version_opens_its_download_in_the_browser(self):
+        self.serve_page(page_announcing("2.0"))
+        self.install_version("1.1")
+        checker = self.start()
+        self.assertEqual(self.wine.describe_message_box("Update found", 60),
+                         "title: Update found\n"
+                         "buttons: Yes No\n"
+                         "message: Good news, a newer version of tovrin was found! (2.0). Do you want to update?\n")
+        self.answer("Update found", "y")
+        self.assertEqual(checker.wait(30), 0)
+        self.assertTrue(harness.wait_until(self.browser_log.exists, 30), "no browser was started")
+        self.assertEqual(self.browser_log.read_text(),
+                         f"https://localhost:{PORT}/releases/download/Tovrin2.0/TovrinSetup2.0.exe\n")
+
+    def test_failures_end_in_the_error_box_and_exit_0(self):
+        cases = [
+            ("missing page", "ca.pem", None,
+             "404 Client Error: Not Found for url: " + VERSION_PAGE),
+            ("unknown certificate authority", "other-ca.pem", page_announcing("2.0"), None),
+        ]
+        for name, authority, page, details in cases:
+            with self.subTest(name):
+                self.trust(authority)
+                self.serve_page(page)
+                self.install_version("1.1")
+                checker = self.start()
+                box = self.wine.describe_message_box("Error", 60)
+                self.assertIsNotNone(box)
+                self.assertTrue(box.startswith("title: Error\nbuttons: OK\nmessage: " + ERROR_TEXT), box)
+                if details:
+                    self.assertEqual(box, "title: Error\nbuttons: OK\nmessage: " + ERROR_TEXT + details + "\n")
+                else:
+                    self.assertIn(VERSION_PAGE.rstrip("/"), box)
+                self.answer("Error", "Return")
+                self.assertEqual(checker.wait(30), 0)
+                self.assertFalse(self.browser_log.exists())
+
+
+if __name__ == "__main__":
+    unittest.main()

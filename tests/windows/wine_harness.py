@@ -1,0 +1,249 @@
+"""Helpers for the tests that run the Windows programs under wine on the X
+display of the test run (xvfb-run sets DISPLAY).
+
+The wine prefix is the one the test run names in TOVRIN_WINEPREFIX; without
+it a prefix of the test's own is made. The test's helper programs (stand-ins
+and the message-box reader) are in the folder TOVRIN_WINDOWS_TEST_TOOLS.
+"""
+import ctypes
+import ctypes.util
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+from pathlib import Path
+
+TOOLS = Path(os.environ.get("TOVRIN_WINDOWS_TEST_TOOLS", Path(__file__).parent))
+OUTPUT = Path(os.environ.get("TOVRIN_TEST_OUTPUT_DIR", tempfile.gettempdir()))
+
+
+def wait_until(condition, seconds, interval=0.1):
+    """The first true value of condition() within the time, else None."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            return None
+        time.sleep(interval)
+
+
+def windows_path(path):
+    """The name of a Linux path on wine's drive Z:, which maps /."""
+    return "Z:" + str(Path(path).resolve()).replace("/", "\\")
+
+
+class Wine:
+    """A wine environment on the test run's display. Close it to wait for
+    every wine process to end (or to end them when they do not)."""
+
+    def __init__(self):
+        if "DISPLAY" not in os.environ:
+            raise RuntimeError("no X display: run the tests under xvfb-run")
+        given = os.environ.get("TOVRIN_WINEPREFIX")
+        self._own_prefix = None if given else tempfile.mkdtemp(prefix="tovrin-wineprefix-")
+        self.prefix = Path(given or self._own_prefix)
+        self.environment = dict(os.environ, WINEPREFIX=str(self.prefix), WINEDEBUG="-all",
+                                WINEDLLOVERRIDES="mscoree,mshtml=")
+        self._drives = []
+        if self._own_prefix:
+            subprocess.run(["wineboot", "--init"], env=self.environment, check=True, timeout=180,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self._wait_for_server(60)
+
+    def map_drive(self, letter, folder):
+        """Makes the drive letter name the folder until the environment closes."""
+        link = self.prefix / "dosdevices" / (letter.lower() + ":")
+        if link.is_symlink():
+            link.unlink()
+        link.symlink_to(Path(folder).resolve())
+        self._drives.append(link)
+
+    def start(self, program, working_directory, stderr=None, environment=None):
+        """Starts a Windows program without arguments; returns its Popen,
+        whose return code is the program's exit status."""
+        return subprocess.Popen(["wine", str(program)], cwd=working_directory,
+                                env=dict(self.environment, **(environment or {})),
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                stderr=stderr if stderr is not None else subprocess.DEVNULL)
+
+    def run(self, program, *arguments, seconds=60, working_directory=None, environment=None):
+        """Runs a console program to its end; returns (exit status, standard
+        output as bytes). The output goes through a file, not a pipe: a wine
+        server or service that the run starts would hold a pipe open."""
+        with tempfile.TemporaryFile() as output:
+            process = subprocess.Popen(["wine", str(program), *arguments], cwd=working_directory,
+                                       env=dict(self.environment, **(environment or {})),
+                                       stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.DEVNULL)
+            status = process.wait(seconds)
+            output.seek(0)
+            return status, output.read()
+
+    def describe_message_box(self, title, seconds=20):
+        """Title, button captions and message of the message box with this
+        title, as describe_message_box.exe reads them; None when no such box
+        appears in time."""
+        status, output = self.run(TOOLS / "describe_message_box.exe", title, str(seconds), seconds=seconds + 30)
+        return output.decode("utf-8") if status == 0 else None
+
+    def close(self):
+        for link in self._drives:
+            link.unlink(missing_ok=True)
+        self._drives.clear()
+        if not self._wait_for_server(30):
+            subprocess.run(["wineserver", "-k"], env=self.environment, timeout=30)
+            self._wait_for_server(30)
+        if self._own_prefix:
+            shutil.rmtree(self._own_prefix, ignore_errors=True)
+
+    def _wait_for_server(self, seconds):
+        try:
+            subprocess.run(["wineserver", "-w"], env=self.environment, timeout=seconds)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+
+
+# ---- the X display ---------------------------------------------------------
+
+def _xdotool(*arguments, seconds=30):
+    return subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, text=True, timeout=seconds)
+
+
+def find_windows(pattern):
+    """The ids of the windows whose name matches the regular expression."""
+    found = _xdotool("search", "--name", pattern)
+    return [int(line) for line in found.stdout.split()]
+
+
+def wait_for_window_matching(pattern, seconds=30):
+    """The first window whose name matches to appear within the time, or None."""
+    found = wait_until(lambda: find_windows(pattern), seconds)
+    return found[0] if found else None
+
+
+def wait_for_window(name, seconds=30):
+    """The first window named exactly so to appear within the time, or None."""
+    return wait_for_window_matching("^" + re.escape(name) + "$", seconds)
+
+
+def geometry(window):
+    """Position and size of a window on the screen: (x, y, width, height)."""
+    values = dict(line.split("=", 1) for line in _xdotool("getwindowgeometry", "--shell", window).stdout.split())
+    return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def press_keys(window, *keys):
+    """Sends key strokes to a window, as a person would type them there."""
+    _xdotool("key", "--window", window, "--delay", 50, *keys)
+
+
+def click(x, y):
+    _xdotool("mousemove", "--sync", x, y, "click", 1)
+
+
+def type_text(text):
+    """Types the text with the keyboard into whatever has the focus."""
+    _xdotool("type", "--delay", 20, text, seconds=120)
+
+
+def screenshot(path):
+    subprocess.run(["import", "-window", "root", str(path)], check=True, timeout=60)
+
+
+class MapWatch:
+    """Records every window mapped on the display while it is open, with the
+    name the window had when it was mapped (read at once, since a window of
+    a failing program may be gone a moment later)."""
+
+    _MAP_NOTIFY = 19
+    _SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+
+    class _MapEvent(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                    ("override_redirect", ctypes.c_int)]
+
+    class _Event(ctypes.Union):
+        pass
+
+    _Event._fields_ = [("type", ctypes.c_int), ("xmap", _MapEvent), ("pad", ctypes.c_long * 24)]
+    _ErrorHandler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+    def __init__(self):
+        x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x.XPending.argtypes = [ctypes.c_void_p]
+        x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        x.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
+        x.XFree.argtypes = [ctypes.c_void_p]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        # A window that is gone before its name is read is no failure.
+        self._ignore_errors = self._ErrorHandler(lambda display, error: 0)
+        x.XSetErrorHandler(self._ignore_errors)
+        self._x = x
+        self._display = x.XOpenDisplay(os.environ["DISPLAY"].encode())
+        if not self._display:
+            raise RuntimeError("cannot open the display " + os.environ["DISPLAY"])
+        x.XSelectInput(self._display, x.XDefaultRootWindow(self._display), self._SUBSTRUCTURE_NOTIFY_MASK)
+        x.XSync(self._display, 0)
+        self._mapped = []
+        self._lock = threading.Lock()
+        self._stop = threading.Event()
+        self._thread = threading.Thread(target=self._watch, daemon=True)
+        self._thread.start()
+
+    def mapped_names(self):
+        """The names of the windows mapped so far, in order ("" for none)."""
+        with self._lock:
+            return list(self._mapped)
+
+    def close(self):
+        self._stop.set()
+        self._thread.join()
+        self._x.XCloseDisplay(self._display)
+
+    def _watch(self):
+        event = self._Event()
+        while not self._stop.is_set():
+            while self._x.XPending(self._display) > 0:
+                self._x.XNextEvent(self._display, ctypes.byref(event))
+                if event.type == self._MAP_NOTIFY:
+                    name = self._name_of(event.xmap.window)
+                    with self._lock:
+                        self._mapped.append(name)
+            time.sleep(0.02)
+
+    def _name_of(self, window):
+        name = ctypes.c_char_p()
+        if not self._x.XFetchName(self._display, window, ctypes.byref(name)) or not name.value:
+            return ""
+        text = name.value.decode("latin-1")
+        self._x.XFree(ctypes.cast(name, ctypes.c_void_p))
+        return text
+
+
+# ---- the installed layout ----------------------------------------------------
+
+def copy_installation(app_folder, into):
+    """A copy of the installed folder (the build tree's app folder) as
+    `into`/app, so that a test changes nothing in the build tree."""
+    copy = Path(into) / "app"
+    shutil.copytree(app_folder, copy)
+    return copy
+
+
+def read_start_record(log):
+    """The record a start_record stand-in wrote: (working directory,
+    command line, arguments)."""
+    lines = Path(log).read_text(encoding="utf-8").split("\n")[:-1]
+    return lines[0], lines[1], lines[2:]
