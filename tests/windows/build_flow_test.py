@@ -110,7 +110,9 @@ class BuildFlow(unittest.TestCase):
                          ", do you wish to run it?\n")
         build_bat = self.output / "Build.bat"
         self.assertEqual(build_bat.read_bytes(), EXPECTED_BUILD_BAT)
-        harness.press_keys(harness.wait_for_window("Success!", 10), "y")
+        question = harness.wait_for_window("Success!", 10)
+        self.assertEqual(harness.icon_colour(question), "blue")
+        harness.press_keys(question, "y")
 
         log = self.python_folder / "python.exe.log"
         self.assertTrue(harness.wait_until(log.exists, 60), "python was not run")

@@ -81,9 +81,11 @@ class UpdateCheck(unittest.TestCase):
         self.addCleanup(lambda: checker.poll() is None and checker.kill())
         return checker
 
-    def answer(self, title, key):
+    def answer(self, title, icon_colour, key):
+        """Checks the icon of the box with this title, then presses a key in it."""
         box = harness.wait_for_window(title, 10)
         self.assertIsNotNone(box)
+        self.assertEqual(harness.icon_colour(box), icon_colour)
         harness.press_keys(box, key)
 
     def test_equal_versions_show_nothing(self):
@@ -101,7 +103,7 @@ class UpdateCheck(unittest.TestCase):
                          "title: Update found\n"
                          "buttons: Yes No\n"
                          "message: Good news, a newer version of tovrin was found! (2.0). Do you want to update?\n")
-        self.answer("Update found", "y")
+        self.answer("Update found", "blue", "y")
         self.assertEqual(checker.wait(30), 0)
         self.assertTrue(harness.wait_until(self.browser_log.exists, 30), "no browser was started")
         self.assertEqual(self.browser_log.read_text(),
@@ -126,7 +128,7 @@ class UpdateCheck(unittest.TestCase):
                     self.assertEqual(box, "title: Error\nbuttons: OK\nmessage: " + ERROR_TEXT + details + "\n")
                 else:
                     self.assertIn(VERSION_PAGE.rstrip("/"), box)
-                self.answer("Error", "Return")
+                self.answer("Error", "red", "Return")
                 self.assertEqual(checker.wait(30), 0)
                 self.assertFalse(self.browser_log.exists())
 

@@ -155,6 +155,23 @@ def screenshot(path):
     subprocess.run(["import", "-window", "root", str(path)], check=True, timeout=60)
 
 
+def icon_colour(box):
+    """The colour that stands out in the icon corner (top left) of a message
+    box window: "red" for wine's error icon, "blue" for its question icon,
+    "none" when neither does within a few seconds (the box may not be drawn
+    yet when it is first seen)."""
+    def standing_out():
+        means = subprocess.run(["convert", "x:" + str(box), "-crop", "50x50+0+0", "+repage",
+                                "-format", "%[fx:mean.r] %[fx:mean.b]", "info:"],
+                               capture_output=True, text=True, timeout=30).stdout.split()
+        if len(means) != 2:
+            return None
+        red, blue = (float(value) for value in means)
+        return "red" if red - blue > 0.05 else "blue" if blue - red > 0.05 else None
+
+    return wait_until(standing_out, 5, interval=0.3) or "none"
+
+
 class MapWatch:
     """Records every window mapped on the display while it is open, with the
     name the window had when it was mapped (read at once, since a window of
