@@ -47,8 +47,10 @@ class Wine:
         given = os.environ.get("TOVRIN_WINEPREFIX")
         self._own_prefix = None if given else tempfile.mkdtemp(prefix="tovrin-wineprefix-")
         self.prefix = Path(given or self._own_prefix)
+        # Without wine's debugger a crash ends the program instead of
+        # leaving it waiting for a debugger that no one attends.
         self.environment = dict(os.environ, WINEPREFIX=str(self.prefix), WINEDEBUG="-all",
-                                WINEDLLOVERRIDES="mscoree,mshtml=")
+                                WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d")
         self._drives = []
         if self._own_prefix:
             subprocess.run(["wineboot", "--init"], env=self.environment, check=True, timeout=180,
