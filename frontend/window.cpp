@@ -14,6 +14,12 @@ void start_tk(tcl::Interp interp)
         interp.set_global("tk_library", tcl::path(*library / "tk8.6"));
     }
     interp.check(Tcl_Init(interp.raw()));
+    // Where the script library is found only once Tcl is up, Tcl could not
+    // load the system's encoding at start; it can now.
+    Tcl_DString encoding;
+    const int status = Tcl_SetSystemEncoding(interp.raw(), Tcl_GetEncodingNameFromEnvironment(&encoding));
+    Tcl_DStringFree(&encoding);
+    interp.check(status);
     interp.check(Tk_Init(interp.raw()));
 }
 

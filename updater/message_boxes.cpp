@@ -1,5 +1,6 @@
 #include "updater/message_boxes.h"
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <tcl.h>
@@ -7,8 +8,19 @@
 
 #include "platform.h"
 
+#ifdef TOVRIN_STATIC_TK
+#include <tk.h>
+#endif
+
 namespace updater {
 namespace {
+
+// Tcl takes file names as UTF-8, whatever the system's code page.
+std::string utf8(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 
 struct InterpreterDeleter {
     void operator()(Tcl_Interp* interp) const { Tcl_DeleteInterp(interp); }
@@ -34,11 +46,17 @@ public:
     HiddenRoot() : interp_(Tcl_CreateInterp())
     {
         if (const auto library = platform::bundled_script_library()) {
-            set_variable("tcl_library", (*library / "tcl8.6").string());
-            set_variable("tk_library", (*library / "tk8.6").string());
+            set_variable("tcl_library", utf8(*library / "tcl8.6"));
+            set_variable("tk_library", utf8(*library / "tk8.6"));
         }
         set_variable("argv0", "TovrinUpdatingSystem");
         check(Tcl_Init(interp_.get()));
+        use_system_encoding();
+#ifdef TOVRIN_STATIC_TK
+        // Linked in, Tk is announced to the package mechanism instead of
+        // being loaded from a library.
+        Tcl_StaticPackage(nullptr, "Tk", Tk_Init, Tk_SafeInit);
+#endif
         // Tk is loaded here, when a box is needed, rather than at start:
         // a check that shows nothing then never loads Tk and the X libraries.
         run({"package", "require", "Tk"});
@@ -63,6 +81,14 @@ public:
     }
 
 private:
+    // Where the script library is found only once Tcl is up, Tcl could not
+    // load the system's encoding at start; it can now.
+    void use_system_encoding()
+    {
+        Tcl_DString name;
+        check(Tcl_SetSystemEncoding(interp_.get(), Tcl_GetEncodingNameFromEnvironment(&name)));
+        Tcl_DStringFree(&name);
+    }
     void set_variable(const char* name, const std::string& value)
     {
         if (!Tcl_SetVar(interp_.get(), name, value.c_str(), TCL_GLOBAL_ONLY))
@@ -89,7 +115,7 @@ std::string show_message_box(std::string_view icon, std::string_view type, std::
 
 void set_up_toolkit()
 {
-    Tcl_FindExecutable(platform::program_folder().append("TovrinUpdatingSystem").c_str());
+    Tcl_FindExecutable(utf8(platform::program_folder() / "TovrinUpdatingSystem").c_str());
 }
 
 std::string question_message(std::string_view version)

@@ -10,7 +10,7 @@ cache=${TOVRIN_WINDOWS_CACHE:-$HOME/.cache/tovrin-windows}
 jobs=$(nproc)
 mkdir -p "$cache"
 work=$(mktemp -d "$cache/work.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap '[ -n "${TOVRIN_KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
 
 # Debian's source packages through a private apt configuration, so that the
 # machine's own apt sources stay as they are.
@@ -60,10 +60,12 @@ cp -r "$tk_src/win/rc/." "$prefix/share/tk-rc/"
  patch -s -R -p1 < debian/patches/99_nss.patch >&2 &&
  patch -s -R -p1 < debian/patches/90_gnutls.patch >&2)
 # CPPFLAGS from the environment: on make's command line it would replace the
-# makefile's own include paths.
-(cd "$curl_src/lib" &&
+# makefile's own include paths. Unicode: file names (the CA bundle's) are
+# taken as UTF-8, so any install folder works. The object folder is made
+# first, as a parallel make would race to make it.
+(cd "$curl_src/lib" && mkdir -p $host &&
  CPPFLAGS=-DCURL_DISABLE_LDAP make -f Makefile.mk -j"$jobs" CROSSPREFIX=$host- \
-      CFG=-schannel-sspi-ipv6 libcurl.a >&2)
+      CFG=-schannel-sspi-ipv6-unicode libcurl.a >&2)
 mkdir -p "$prefix/include/curl" "$prefix/lib"
 cp "$curl_src"/include/curl/*.h "$prefix/include/curl/"
 cp "$curl_src/lib/libcurl.a" "$prefix/lib/"
