@@ -4,8 +4,10 @@
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(tovrin_mingw_host x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${tovrin_mingw_host}-gcc)
-set(CMAKE_CXX_COMPILER ${tovrin_mingw_host}-g++)
+# The POSIX thread model: GoogleTest needs std::mutex, which the win32
+# model lacks. Linked statically like everything else.
+set(CMAKE_C_COMPILER ${tovrin_mingw_host}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${tovrin_mingw_host}-g++-posix)
 set(CMAKE_RC_COMPILER ${tovrin_mingw_host}-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/${tovrin_mingw_host})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -9,7 +9,7 @@ export DEBIAN_FRONTEND=noninteractive
 sudo_=""
 [ "$(id -u)" -eq 0 ] || sudo_="sudo"
 $sudo_ apt-get install -y -q --no-install-recommends \
-  g++-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64 \
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
   dpkg-dev xz-utils patch make \
   googletest \
   wine wine64 \

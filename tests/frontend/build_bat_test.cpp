@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
-#include <unistd.h>
 #include <vector>
+
+#include "test_system.h"
 
 namespace fs = std::filesystem;
 
@@ -32,17 +33,17 @@ std::string joined(const std::vector<std::string>& lines, const char* end)
 class BatchFolder : public testing::Test {
 protected:
     fs::path folder = fs::temp_directory_path() /
-                      ("tovrin-bat-" + std::to_string(::getpid()) + "-" +
+                      ("tovrin-bat-" + std::to_string(test_system::process_id()) + "-" +
                        testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override
     {
         fs::remove_all(folder);
         fs::create_directories(folder);
-        setenv("LC_ALL", "C.UTF-8", 1);
+        test_system::use_locale("C.UTF-8");
     }
     void TearDown() override
     {
-        unsetenv("LC_ALL");
+        test_system::restore_locale();
         fs::remove_all(folder);
     }
 };
@@ -175,7 +176,7 @@ TEST_F(WriteBatch, RelativeOutputFollowsTheCurrentFolder)
 TEST_F(WriteBatch, TextInTheAnsiCodePage)
 {
     write_build_bat(folder.string(), "caf\xC3\xA9");
-    EXPECT_EQ(slurp(folder / "Build.bat"), "caf\xC3\xA9");
+    EXPECT_EQ(slurp(folder / "Build.bat"), test_system::cafe_in_ansi);
 }
 
 // Folders that cannot take the file, also for root.
@@ -196,29 +197,19 @@ TEST_F(WriteBatch, FailsWhereTheFileCannotBeCreated)
     }
 }
 
-bool is_open_in_this_process(const fs::path& file)
-{
-    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
-        std::error_code gone;
-        if (fs::read_symlink(fd.path(), gone) == fs::canonical(file))
-            return true;
-    }
-    return false;
-}
-
 TEST_F(WriteBatch, CharacterOutsideTheCodePageLeavesAnEmptyClosedFile)
 {
-    setenv("LC_ALL", "C", 1);
+    test_system::use_narrow_locale();
     std::ofstream(folder / "Build.bat") << "an older build file";
     try {
-        write_build_bat(folder.string(), "echo off\ncd /d \"C:\\Caf\xC3\xA9\"");
+        write_build_bat(folder.string(), "echo off\ncd /d \"C:\\Caf" + test_system::unrepresentable + "\"");
         FAIL() << "the write went through";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("cannot represent"), std::string::npos) << e.what();
     }
     EXPECT_TRUE(fs::exists(folder / "Build.bat"));
     EXPECT_EQ(fs::file_size(folder / "Build.bat"), 0u);
-    EXPECT_FALSE(is_open_in_this_process(folder / "Build.bat"));
+    EXPECT_FALSE(test_system::is_open_in_this_process(folder / "Build.bat"));
 }
 
 }  // namespace
