@@ -1,0 +1,33 @@
+#include "platform.h"
+
+#include <stdexcept>
+
+#include "windows/handles.h"
+#include "windows/system_message.h"
+#include "windows/windows_api.h"
+
+namespace platform {
+namespace {
+
+// shcore's PROCESS_DPI_AWARENESS value for system DPI awareness.
+constexpr int process_system_dpi_aware = 1;
+
+using SetProcessDpiAwarenessFunction = HRESULT(WINAPI*)(int);
+
+}  // namespace
+
+void make_process_dpi_aware()
+{
+    // Loaded by name here rather than imported, so that a system without it
+    // fails at this step and not when the program is loaded.
+    const LoadedLibrary shcore(::LoadLibraryW(L"shcore.dll"));
+    if (!shcore)
+        throw std::runtime_error("cannot load shcore.dll: " + system_message(::GetLastError()));
+    const FARPROC found = ::GetProcAddress(shcore.get(), "SetProcessDpiAwareness");
+    if (found == nullptr)
+        throw std::runtime_error("shcore.dll has no SetProcessDpiAwareness: " + system_message(::GetLastError()));
+    // Fails when the awareness was set already (by a manifest, say): ignored.
+    reinterpret_cast<SetProcessDpiAwarenessFunction>(reinterpret_cast<void (*)()>(found))(process_system_dpi_aware);
+}
+
+}  // namespace platform
