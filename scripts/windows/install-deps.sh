@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, what the Windows cross build and its tests
+# Installs, from Debian's packages (after scripts/install-deps.sh has updated
+# the package lists), what the Windows cross build and its tests
 # under wine need on top of the Linux set: the mingw-w64 compiler, the tools
 # to fetch and unpack Debian's source packages, wine, PIL for the programs'
 # icon, zip for the release, and the locale that gives wine the Chinese ANSI
