@@ -15,3 +15,5 @@ $sudo_ apt-get install -y -q --no-install-recommends \
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core \
   locales time \
   xterm
+# The Windows cross build and its tests under wine.
+bash "$(dirname "$0")/windows/install-deps.sh"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tovrin twice (plain, and with AddressSanitizer + UndefinedBehaviorSanitizer)
-# and runs the whole test suite of each build under Xvfb.
+# and runs the whole test suite of each build under Xvfb; then cross-builds
+# the Windows programs and runs their tests under wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -18,3 +19,6 @@ ASAN_OPTIONS=detect_leaks=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-sanitize -DTOVRIN_SANITIZE=ON
+
+# The Windows programs, cross-built, under wine.
+bash scripts/windows/test.sh

@@ -10,7 +10,7 @@ cache=${TOVRIN_WINDOWS_CACHE:-$HOME/.cache/tovrin-windows}
 jobs=$(nproc)
 mkdir -p "$cache"
 work=$(mktemp -d "$cache/work.XXXXXX")
-trap '[ -n "${TOVRIN_KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 
 # Debian's source packages through a private apt configuration, so that the
 # machine's own apt sources stay as they are.

@@ -1,0 +1,52 @@
+// Tcl and Tk as the Windows front end starts them: the script library found
+// in the folder shipped beside the program, the system encoding the ANSI
+// code page, and nothing of ours left in the environment that the update
+// checker, the batch file and the compiler it runs inherit.
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "platform.h"
+#include "tcl_interp.h"
+#include "window.h"
+
+namespace {
+
+class Toolkit : public testing::Test {
+protected:
+    static void SetUpTestSuite() { tcl::find_executable("toolkit_tests"); }
+    tcl::OwnedInterp interp;
+};
+
+std::filesystem::path canonical_tcl_path(const std::string& text)
+{
+    const std::u8string utf8(text.begin(), text.end());
+    return std::filesystem::weakly_canonical(std::filesystem::path(utf8));
+}
+
+TEST_F(Toolkit, FindsTheShippedScriptLibrary)
+{
+    const auto shipped = platform::bundled_script_library();
+    ASSERT_TRUE(shipped.has_value()) << "no lib folder beside the test program";
+    start_tk(interp);
+    EXPECT_EQ(canonical_tcl_path(interp.eval({"info", "library"}).str()),
+              std::filesystem::weakly_canonical(*shipped / "tcl8.6"));
+    EXPECT_EQ(canonical_tcl_path(interp.eval({"set", "tk_library"}).str()),
+              std::filesystem::weakly_canonical(*shipped / "tk8.6"));
+    // Tk's scripts, not only Tcl's, were found: a widget can be made.
+    EXPECT_EQ(interp.eval({"button", ".probe"}).str(), ".probe");
+}
+
+TEST_F(Toolkit, SystemEncodingIsTheAnsiCodePage)
+{
+    start_tk(interp);
+    EXPECT_EQ(interp.eval({"encoding", "system"}).str(), platform::ansi_charset_name());
+}
+
+TEST_F(Toolkit, LeavesNoVariableInTheEnvironment)
+{
+    start_tk(interp);
+    for (const char* name : {"TCL_LIBRARY", "TK_LIBRARY", "TCLLIBPATH"})
+        EXPECT_EQ(interp.eval({"info", "exists", std::string("env(") + name + ")"}).str(), "0") << name;
+}
+
+}  // namespace
