@@ -80,6 +80,8 @@ class BuildFlow(unittest.TestCase):
         self.wine = harness.Wine()
         self.addCleanup(self.wine.close)
         self.wine.map_drive("d", self.drive_d)
+        self.watch = harness.MapWatch()
+        self.addCleanup(self.watch.close)
 
     def start_front_end(self):
         self.error_file = self.folder / "stderr.txt"
@@ -112,6 +114,7 @@ class BuildFlow(unittest.TestCase):
         self.assertEqual(build_bat.read_bytes(), EXPECTED_BUILD_BAT)
         question = harness.wait_for_window("Success!", 10)
         self.assertEqual(harness.icon_colour(question), "blue")
+        windows_before_yes = len(self.watch.mapped())
         harness.press_keys(question, "y")
 
         log = self.python_folder / "python.exe.log"
@@ -124,14 +127,18 @@ class BuildFlow(unittest.TestCase):
                         "the build folder was not removed")
 
         # The batch file waits for a key in its console, then deletes itself.
+        consoles = [shown for shown, name in self.watch.mapped()[windows_before_yes:] if name != "Tovrin"]
+        self.assertEqual(len(consoles), 1, self.watch.mapped())
         self.assertTrue(build_bat.exists())
-        console = harness.wait_for_window_matching(r"Build\.bat", 30)
-        self.assertIsNotNone(console, "no console window")
-        harness.press_keys(console, "Return")
+        harness.screenshot(harness.OUTPUT / "wine_build_console.png")
+        harness.press_keys(consoles[0], "Return")
         self.assertTrue(harness.wait_until(lambda: not build_bat.exists(), 30), "Build.bat is still there")
         self.assertEqual(sorted(p.name for p in self.output.iterdir()), [])
+        # Like any batch file that start runs, it leaves its console open.
+        harness.press_keys(consoles[0], "e", "x", "i", "t", "Return")
+        self.assertTrue(harness.wait_until(lambda: not harness.window_exists(consoles[0]), 30))
 
-        harness.press_keys(window, "alt+F4")
+        harness.close_by_keyboard(window)
         self.assertEqual(front_end.wait(30), 0)
 
 

@@ -32,38 +32,51 @@ def wait_until(condition, seconds, interval=0.1):
         time.sleep(interval)
 
 
+def _share_or_copy(source, target):
+    """Large files of a wine prefix are its system's programs and libraries,
+    which wine never writes: a hard link shares them, where the file system
+    allows. Everything else is copied, since wine may rewrite it in place."""
+    if os.path.getsize(source) > 1 << 20:
+        try:
+            os.link(source, target)
+            return target
+        except OSError:
+            pass
+    return shutil.copy2(source, target)
+
+
 def windows_path(path):
     """The name of a Linux path on wine's drive Z:, which maps /."""
     return "Z:" + str(Path(path).resolve()).replace("/", "\\")
 
 
 class Wine:
-    """A wine environment on the test run's display. Close it to wait for
-    every wine process to end (or to end them when they do not)."""
+    """A wine environment on the test run's display, with a wine prefix and
+    so a wine server of its own: other tests that use the run's prefix at the
+    same time are neither waited for nor ended when it closes. Its prefix is
+    a copy of the run's (TOVRIN_WINEPREFIX), or made afresh without one.
+    Close it to wait for its wine processes to end, or to end them."""
 
     def __init__(self):
         if "DISPLAY" not in os.environ:
             raise RuntimeError("no X display: run the tests under xvfb-run")
-        given = os.environ.get("TOVRIN_WINEPREFIX")
-        self._own_prefix = None if given else tempfile.mkdtemp(prefix="tovrin-wineprefix-")
-        self.prefix = Path(given or self._own_prefix)
+        self._folder = Path(tempfile.mkdtemp(prefix="tovrin-wine-"))
+        self.prefix = self._folder / "prefix"
         # Without wine's debugger a crash ends the program instead of
         # leaving it waiting for a debugger that no one attends.
         self.environment = dict(os.environ, WINEPREFIX=str(self.prefix), WINEDEBUG="-all",
                                 WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d")
-        self._drives = []
-        if self._own_prefix:
+        given = os.environ.get("TOVRIN_WINEPREFIX")
+        if given:
+            shutil.copytree(given, self.prefix, symlinks=True, copy_function=_share_or_copy)
+        else:
             subprocess.run(["wineboot", "--init"], env=self.environment, check=True, timeout=180,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self._wait_for_server(60)
 
     def map_drive(self, letter, folder):
-        """Makes the drive letter name the folder until the environment closes."""
-        link = self.prefix / "dosdevices" / (letter.lower() + ":")
-        if link.is_symlink():
-            link.unlink()
-        link.symlink_to(Path(folder).resolve())
-        self._drives.append(link)
+        """Makes the drive letter name the folder."""
+        (self.prefix / "dosdevices" / (letter.lower() + ":")).symlink_to(Path(folder).resolve())
 
     def start(self, program, working_directory, stderr=None, environment=None):
         """Starts a Windows program without arguments; returns its Popen,
@@ -93,14 +106,10 @@ class Wine:
         return output.decode("utf-8") if status == 0 else None
 
     def close(self):
-        for link in self._drives:
-            link.unlink(missing_ok=True)
-        self._drives.clear()
         if not self._wait_for_server(30):
             subprocess.run(["wineserver", "-k"], env=self.environment, timeout=30)
             self._wait_for_server(30)
-        if self._own_prefix:
-            shutil.rmtree(self._own_prefix, ignore_errors=True)
+        shutil.rmtree(self._folder, ignore_errors=True)
 
     def _wait_for_server(self, seconds):
         try:
@@ -133,6 +142,10 @@ def wait_for_window(name, seconds=30):
     return wait_for_window_matching("^" + re.escape(name) + "$", seconds)
 
 
+def window_exists(window):
+    return _xdotool("getwindowname", window).returncode == 0
+
+
 def geometry(window):
     """Position and size of a window on the screen: (x, y, width, height)."""
     values = dict(line.split("=", 1) for line in _xdotool("getwindowgeometry", "--shell", window).stdout.split())
@@ -142,6 +155,13 @@ def geometry(window):
 def press_keys(window, *keys):
     """Sends key strokes to a window, as a person would type them there."""
     _xdotool("key", "--window", window, "--delay", 50, *keys)
+
+
+def close_by_keyboard(window):
+    """Brings the window to the front with a click near its top left corner,
+    where the programs have nothing to press, and presses Alt+F4 in it."""
+    _xdotool("mousemove", "--window", window, "--sync", 5, 5, "click", 1)
+    press_keys(window, "alt+F4")
 
 
 def click(x, y):
@@ -221,10 +241,14 @@ class MapWatch:
         self._thread = threading.Thread(target=self._watch, daemon=True)
         self._thread.start()
 
-    def mapped_names(self):
-        """The names of the windows mapped so far, in order ("" for none)."""
+    def mapped(self):
+        """The windows mapped so far, in order, as (id, name) pairs; the name
+        is "" for a window without one."""
         with self._lock:
             return list(self._mapped)
+
+    def mapped_names(self):
+        return [name for _, name in self.mapped()]
 
     def close(self):
         self._stop.set()
@@ -237,9 +261,10 @@ class MapWatch:
             while self._x.XPending(self._display) > 0:
                 self._x.XNextEvent(self._display, ctypes.byref(event))
                 if event.type == self._MAP_NOTIFY:
-                    name = self._name_of(event.xmap.window)
+                    window = event.xmap.window
+                    name = self._name_of(window)
                     with self._lock:
-                        self._mapped.append(name)
+                        self._mapped.append((window, name))
             time.sleep(0.02)
 
     def _name_of(self, window):
