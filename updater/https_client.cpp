@@ -75,6 +75,28 @@ void set_option(CURL* easy, CURLoption option, Value value)
         throw std::runtime_error("the HTTPS client cannot be set up");
 }
 
+// libcurl takes file names as narrow text: on Windows in the ANSI code
+// page, where a path's own text is UTF-16.
+std::string narrow_file_name(const std::filesystem::path& file)
+{
+#ifdef _WIN32
+    const std::u8string text = file.u8string();
+    return platform::encode_ansi(std::string(text.begin(), text.end()));
+#else
+    return file.string();
+#endif
+}
+
+// Only the delivered CA file counts, not a folder of the TLS library's own.
+// A library without such folders (Schannel) refuses the option: there is
+// nothing to clear then.
+void clear_ca_folder(CURL* easy)
+{
+    const CURLcode code = curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    if (code != CURLE_OK && code != CURLE_NOT_BUILT_IN)
+        throw std::runtime_error("the HTTPS client cannot be set up");
+}
+
 std::string transfer_failure(CURLcode code, const std::string& address, const char* detail)
 {
     if (code == CURLE_TOO_MANY_REDIRECTS)
@@ -125,8 +147,9 @@ Response HttpsClient::get(const std::string& address)
     set_option(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     set_option(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     set_option(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    set_option(easy, CURLOPT_CAINFO, ca_file_.c_str());
-    set_option(easy, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    const std::string ca_file = narrow_file_name(ca_file_);
+    set_option(easy, CURLOPT_CAINFO, ca_file.c_str());
+    clear_ca_folder(easy);
     set_option(easy, CURLOPT_NOSIGNAL, 1L);
     set_option(easy, CURLOPT_ERRORBUFFER, detail);
     set_option(easy, CURLOPT_WRITEFUNCTION, collect_body);

@@ -59,7 +59,13 @@ public:
 #endif
         // Tk is loaded here, when a box is needed, rather than at start:
         // a check that shows nothing then never loads Tk and the X libraries.
+#ifdef TOVRIN_STATIC_TK
+        // The package index beside the script library names a Tk library
+        // file; the linked-in Tk is loaded as the static package it is.
+        run({"load", "", "Tk"});
+#else
         run({"package", "require", "Tk"});
+#endif
         run({"wm", "withdraw", "."});
     }
     ~HiddenRoot() { Tcl_Eval(interp_.get(), "catch {destroy .}"); }
