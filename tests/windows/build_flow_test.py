@@ -3,11 +3,7 @@
 filled in with the keyboard and the mouse, the build button pressed, the
 success question answered Yes; then the real cmd runs Build.bat in a new
 console, where a stand-in python records what it was handed."""
-import os
-import shutil
-import tempfile
 import unittest
-from pathlib import Path
 
 import wine_harness as harness
 
@@ -62,36 +58,25 @@ def middle(window_origin, area):
     return round(window_origin[0] + x + width / 2), round(window_origin[1] + y + height / 2)
 
 
-class BuildFlow(unittest.TestCase):
+class BuildFlow(harness.WineTest):
     def setUp(self):
-        self.folder = Path(tempfile.mkdtemp(prefix="tovrin-wine-build-"))
-        self.addCleanup(shutil.rmtree, self.folder, True)
-        self.app = harness.copy_installation(os.environ["TOVRIN_APP_DIR"], self.folder)
-        shutil.copy(os.environ["TOVRIN_STAND_IN_CHECKER"],
-                    self.app / "TovrinUpdatingSystem" / "TovrinUpdatingSystem.exe")
+        super().setUp()
+        self.app = self.install()
+        self.install_stand_in("TOVRIN_STAND_IN_CHECKER", self.app / "TovrinUpdatingSystem", "TovrinUpdatingSystem.exe")
         self.python_folder = self.folder / "python"
-        self.python_folder.mkdir()
-        shutil.copy(os.environ["TOVRIN_STAND_IN_PYTHON"], self.python_folder / "python.exe")
+        self.python_log = self.install_stand_in("TOVRIN_STAND_IN_PYTHON", self.python_folder, "python.exe")
         # Drive D: is another drive than the front end's (Z:).
-        self.drive_d = self.folder / "d"
-        self.output = self.drive_d / "My Builds" / "app"
+        drive_d = self.folder / "d"
+        self.output = drive_d / "My Builds" / "app"
         (self.output / "None.build").mkdir(parents=True)
         (self.output / "None.build" / "left.over").write_text("from the compiler")
-        self.wine = harness.Wine()
-        self.addCleanup(self.wine.close)
-        self.wine.map_drive("d", self.drive_d)
-        self.watch = harness.MapWatch()
-        self.addCleanup(self.watch.close)
+        self.wine.map_drive("d", drive_d)
 
     def start_front_end(self):
-        self.error_file = self.folder / "stderr.txt"
-        stderr = open(self.error_file, "wb")
-        self.addCleanup(stderr.close)
-        program = self.wine.start(self.app / "Tovrin.exe", self.app, stderr=stderr,
-                                  environment={"WINEPATH": harness.windows_path(self.python_folder)})
-        self.addCleanup(lambda: program.poll() is None and program.kill())
+        program = self.start(self.app / "Tovrin.exe", self.app,
+                             environment={"WINEPATH": harness.windows_path(self.python_folder)})
         window = harness.wait_for_window("Tovrin", 60)
-        self.assertIsNotNone(window, self.error_file.read_text(errors="replace"))
+        self.assertIsNotNone(window, self.error_output())
         return program, window
 
     def fill_in_and_press_build(self, window):
@@ -112,14 +97,12 @@ class BuildFlow(unittest.TestCase):
                          ", do you wish to run it?\n")
         build_bat = self.output / "Build.bat"
         self.assertEqual(build_bat.read_bytes(), EXPECTED_BUILD_BAT)
-        question = harness.wait_for_window("Success!", 10)
+        question = self.wait_for_window("Success!", 10)
         self.assertEqual(harness.icon_colour(question), "blue")
         windows_before_yes = len(self.watch.mapped())
         harness.press_keys(question, "y")
 
-        log = self.python_folder / "python.exe.log"
-        self.assertTrue(harness.wait_until(log.exists, 60), "python was not run")
-        directory, command_line, arguments = harness.read_start_record(log)
+        directory, command_line, arguments = self.start_record(self.python_log, 60)
         self.assertEqual(directory, OUTPUT)
         self.assertEqual(command_line, EXPECTED_COMMAND_LINE)
         self.assertEqual(arguments, EXPECTED_ARGUMENTS)

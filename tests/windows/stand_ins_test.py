@@ -3,31 +3,16 @@
 programs start them: the update checker from its sub-folder with `start`,
 python from a batch file on a mapped drive. The other tests read what the
 stand-ins record, so a stand-in that records wrongly is caught here."""
-import os
-import shutil
-import tempfile
 import unittest
-from pathlib import Path
 
 import wine_harness as harness
 
 
-class StandIns(unittest.TestCase):
-    def setUp(self):
-        self.folder = Path(tempfile.mkdtemp(prefix="tovrin-wine-stand-ins-"))
-        self.addCleanup(shutil.rmtree, self.folder, True)
-        self.wine = harness.Wine()
-        self.addCleanup(self.wine.close)
-
-    def install(self, stand_in, folder, name):
-        folder.mkdir(parents=True, exist_ok=True)
-        shutil.copy(os.environ[stand_in], folder / name)
-        return folder / (name + ".log")
-
+class StandIns(harness.WineTest):
     def test_each_records_its_working_directory_command_line_and_arguments(self):
-        checker_log = self.install("TOVRIN_STAND_IN_CHECKER", self.folder / "app" / "TovrinUpdatingSystem",
-                                   "TovrinUpdatingSystem.exe")
-        python_log = self.install("TOVRIN_STAND_IN_PYTHON", self.folder / "bin", "python.exe")
+        checker_log = self.install_stand_in("TOVRIN_STAND_IN_CHECKER", self.folder / "app" / "TovrinUpdatingSystem",
+                                            "TovrinUpdatingSystem.exe")
+        python_log = self.install_stand_in("TOVRIN_STAND_IN_PYTHON", self.folder / "bin", "python.exe")
         self.wine.map_drive("d", self.folder / "d")
         (self.folder / "d" / "out dir").mkdir(parents=True)
         (self.folder / "run.bat").write_bytes(
@@ -40,12 +25,10 @@ class StandIns(unittest.TestCase):
         ]
         for command, log, directory, arguments in cases:
             with self.subTest(command):
-                status, _ = self.wine.run("cmd", "/c", command,
-                                          working_directory=self.folder,
+                status, _ = self.wine.run("cmd", "/c", command, working_directory=self.folder,
                                           environment={"WINEPATH": harness.windows_path(self.folder / "bin")})
                 self.assertEqual(status, 0)
-                self.assertTrue(harness.wait_until(log.exists, 20))
-                self.assertEqual(harness.read_start_record(log)[0::2], (directory, arguments))
+                self.assertEqual(self.start_record(log, 20)[0::2], (directory, arguments))
 
 
 if __name__ == "__main__":

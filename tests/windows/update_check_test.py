@@ -23,7 +23,7 @@ def page_announcing(version):
     return ('<html><head><meta name="current-version" content="' + version + '"></head></html>').encode()
 
 
-class UpdateCheck(unittest.TestCase):
+class UpdateCheck(harness.WineTest):
     @classmethod
     def setUpClass(cls):
         cls.shared = Path(tempfile.mkdtemp(prefix="tovrin-wine-update-"))
@@ -45,9 +45,8 @@ class UpdateCheck(unittest.TestCase):
         shutil.rmtree(cls.shared, ignore_errors=True)
 
     def setUp(self):
-        self.folder = Path(tempfile.mkdtemp(prefix="tovrin-wine-checker-"))
-        self.addCleanup(shutil.rmtree, self.folder, True)
-        self.installed = harness.copy_installation(os.environ["TOVRIN_APP_DIR"], self.folder) / "TovrinUpdatingSystem"
+        super().setUp()
+        self.installed = self.install() / "TovrinUpdatingSystem"
         shutil.copy(PROGRAM, self.installed / "TovrinUpdatingSystem.exe")
         self.trust("ca.pem")
         self.browser_log = self.folder / "xdg-open.log"
@@ -57,10 +56,6 @@ class UpdateCheck(unittest.TestCase):
         xdg_open.write_text(f"#!/bin/sh\nprintf '%s\\n' \"$@\" > '{self.browser_log}.part'\n"
                             f"mv '{self.browser_log}.part' '{self.browser_log}'\n")
         xdg_open.chmod(0o755)
-        self.wine = harness.Wine()
-        self.addCleanup(self.wine.close)
-        self.watch = harness.MapWatch()
-        self.addCleanup(self.watch.close)
 
     def trust(self, authority):
         shutil.copy(self.pki / authority, self.installed / "cacert.pem")
@@ -75,34 +70,32 @@ class UpdateCheck(unittest.TestCase):
     def install_version(self, text):
         (self.installed / "version.txt").write_bytes(text.encode())
 
-    def start(self):
-        checker = self.wine.start(self.installed / "TovrinUpdatingSystem.exe", self.installed,
-                                  environment={"PATH": f"{self.bin}:/usr/bin:/bin"})
-        self.addCleanup(lambda: checker.poll() is None and checker.kill())
-        return checker
+    def start_checker(self):
+        return self.start(self.installed / "TovrinUpdatingSystem.exe", self.installed,
+                          environment={"PATH": f"{self.bin}:/usr/bin:/bin"})
 
     def answer(self, title, icon_colour, key):
         """Checks the icon of the box with this title, then presses a key in it."""
-        box = harness.wait_for_window(title, 10)
-        self.assertIsNotNone(box)
+        box = self.wait_for_window(title, 10)
         self.assertEqual(harness.icon_colour(box), icon_colour)
         harness.press_keys(box, key)
 
     def test_equal_versions_show_nothing(self):
         self.serve_page(page_announcing("2.0"))
         self.install_version("2.0")
-        self.assertEqual(self.start().wait(60), 0)
+        self.assertEqual(self.start_checker().wait(60), 0)
         self.assertEqual(self.watch.mapped_names(), [])
         self.assertFalse(self.browser_log.exists())
 
     def test_yes_to_a_newer_version_opens_its_download_in_the_browser(self):
         self.serve_page(page_announcing("2.0"))
         self.install_version("1.1")
-        checker = self.start()
+        checker = self.start_checker()
         self.assertEqual(self.wine.describe_message_box("Update found", 60),
                          "title: Update found\n"
                          "buttons: Yes No\n"
                          "message: Good news, a newer version of tovrin was found! (2.0). Do you want to update?\n")
+        harness.screenshot(harness.OUTPUT / "wine_update_found.png")
         self.answer("Update found", "blue", "y")
         self.assertEqual(checker.wait(30), 0)
         self.assertTrue(harness.wait_until(self.browser_log.exists, 30), "no browser was started")
@@ -120,7 +113,7 @@ class UpdateCheck(unittest.TestCase):
                 self.trust(authority)
                 self.serve_page(page)
                 self.install_version("1.1")
-                checker = self.start()
+                checker = self.start_checker()
                 box = self.wine.describe_message_box("Error", 60)
                 self.assertIsNotNone(box)
                 self.assertTrue(box.startswith("title: Error\nbuttons: OK\nmessage: " + ERROR_TEXT), box)

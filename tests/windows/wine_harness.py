@@ -14,6 +14,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import unittest
 from pathlib import Path
 
 TOOLS = Path(os.environ.get("TOVRIN_WINDOWS_TEST_TOOLS", Path(__file__).parent))
@@ -276,18 +277,56 @@ class MapWatch:
         return text
 
 
-# ---- the installed layout ----------------------------------------------------
+# ---- the tests ------------------------------------------------------------------
 
-def copy_installation(app_folder, into):
-    """A copy of the installed folder (the build tree's app folder) as
-    `into`/app, so that a test changes nothing in the build tree."""
-    copy = Path(into) / "app"
-    shutil.copytree(app_folder, copy)
-    return copy
+class WineTest(unittest.TestCase):
+    """A test with a folder, a wine environment and a watch on the windows
+    mapped, all of its own and all ended after it."""
 
+    def setUp(self):
+        self.folder = Path(tempfile.mkdtemp(prefix="tovrin-wine-test-"))
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        self.wine = Wine()
+        self.addCleanup(self.wine.close)
+        self.watch = MapWatch()
+        self.addCleanup(self.watch.close)
 
-def read_start_record(log):
-    """The record a start_record stand-in wrote: (working directory,
-    command line, arguments)."""
-    lines = Path(log).read_text(encoding="utf-8").split("\n")[:-1]
-    return lines[0], lines[1], lines[2:]
+    def install(self):
+        """A copy of the installed folder (the build tree's app folder) in
+        the test's folder, so that the test changes nothing in the build."""
+        app = self.folder / "app"
+        shutil.copytree(os.environ["TOVRIN_APP_DIR"], app)
+        return app
+
+    def install_stand_in(self, stand_in, folder, name):
+        """Puts the stand-in program named by the environment variable
+        `stand_in` into the folder as `name`; returns the file it will
+        record its start in."""
+        folder.mkdir(parents=True, exist_ok=True)
+        shutil.copy(os.environ[stand_in], folder / name)
+        return folder / (name + ".log")
+
+    def start(self, program, working_directory, environment=None):
+        """Starts a Windows program with its standard error going to a file
+        (error_output()); a program still running after the test is ended."""
+        self.error_file = self.folder / "stderr.txt"
+        stderr = open(self.error_file, "wb")
+        self.addCleanup(stderr.close)
+        started = self.wine.start(program, working_directory, stderr=stderr, environment=environment)
+        self.addCleanup(lambda: started.poll() is None and started.kill())
+        return started
+
+    def error_output(self):
+        return self.error_file.read_text(errors="replace")
+
+    def start_record(self, log, seconds=30):
+        """What a stand-in recorded once it has run: (working directory,
+        command line, arguments)."""
+        self.assertTrue(wait_until(log.exists, seconds), log.name[:-len(".log")] + " was not started")
+        lines = log.read_text(encoding="utf-8").split("\n")[:-1]
+        return lines[0], lines[1], lines[2:]
+
+    def wait_for_window(self, name, seconds=30):
+        window = wait_for_window(name, seconds)
+        self.assertIsNotNone(window, f"no window {name}")
+        return window
