@@ -1,9 +1,11 @@
 """Helpers for the tests that run the Windows programs under wine on the X
 display of the test run (xvfb-run sets DISPLAY).
 
-The wine prefix is the one the test run names in TOVRIN_WINEPREFIX; without
-it a prefix of the test's own is made. The test's helper programs (stand-ins
-and the message-box reader) are in the folder TOVRIN_WINDOWS_TEST_TOOLS.
+Each test's wine prefix is a copy of the one the test run names in
+TOVRIN_WINEPREFIX, or one made afresh without it. The tests' own Windows
+programs are named by the environment too: the stand-ins by the variables
+TOVRIN_STAND_IN_*, the message-box reader by its folder
+TOVRIN_WINDOWS_TEST_TOOLS. Pictures of the screen go to TOVRIN_TEST_OUTPUT_DIR.
 """
 import ctypes
 import ctypes.util
@@ -17,7 +19,6 @@ import time
 import unittest
 from pathlib import Path
 
-TOOLS = Path(os.environ.get("TOVRIN_WINDOWS_TEST_TOOLS", Path(__file__).parent))
 OUTPUT = Path(os.environ.get("TOVRIN_TEST_OUTPUT_DIR", tempfile.gettempdir()))
 
 
@@ -103,7 +104,8 @@ class Wine:
         """Title, button captions and message of the message box with this
         title, as describe_message_box.exe reads them; None when no such box
         appears in time."""
-        status, output = self.run(TOOLS / "describe_message_box.exe", title, str(seconds), seconds=seconds + 30)
+        reader = Path(os.environ["TOVRIN_WINDOWS_TEST_TOOLS"]) / "describe_message_box.exe"
+        status, output = self.run(reader, title, str(seconds), seconds=seconds + 30)
         return output.decode("utf-8") if status == 0 else None
 
     def close(self):
@@ -132,15 +134,10 @@ def find_windows(pattern):
     return [int(line) for line in found.stdout.split()]
 
 
-def wait_for_window_matching(pattern, seconds=30):
-    """The first window whose name matches to appear within the time, or None."""
-    found = wait_until(lambda: find_windows(pattern), seconds)
-    return found[0] if found else None
-
-
 def wait_for_window(name, seconds=30):
     """The first window named exactly so to appear within the time, or None."""
-    return wait_for_window_matching("^" + re.escape(name) + "$", seconds)
+    found = wait_until(lambda: find_windows("^" + re.escape(name) + "$"), seconds)
+    return found[0] if found else None
 
 
 def window_exists(window):
