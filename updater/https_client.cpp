@@ -75,16 +75,12 @@ void set_option(CURL* easy, CURLoption option, Value value)
         throw std::runtime_error("the HTTPS client cannot be set up");
 }
 
-// libcurl takes file names as narrow text: on Windows in the ANSI code
-// page, where a path's own text is UTF-16.
-std::string narrow_file_name(const std::filesystem::path& file)
+// libcurl takes file names as UTF-8 text: on Linux as bytes, which UTF-8
+// paths are here; on Windows because it is built with Unicode file names.
+std::string utf8_file_name(const std::filesystem::path& file)
 {
-#ifdef _WIN32
     const std::u8string text = file.u8string();
-    return platform::encode_ansi(std::string(text.begin(), text.end()));
-#else
-    return file.string();
-#endif
+    return std::string(text.begin(), text.end());
 }
 
 // Only the delivered CA file counts, not a folder of the TLS library's own.
@@ -147,7 +143,7 @@ Response HttpsClient::get(const std::string& address)
     set_option(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     set_option(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     set_option(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    const std::string ca_file = narrow_file_name(ca_file_);
+    const std::string ca_file = utf8_file_name(ca_file_);
     set_option(easy, CURLOPT_CAINFO, ca_file.c_str());
     clear_ca_folder(easy);
     set_option(easy, CURLOPT_NOSIGNAL, 1L);

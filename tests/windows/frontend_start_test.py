@@ -11,7 +11,9 @@ import wine_harness as harness
 class FrontEndStart(harness.WineTest):
     def setUp(self):
         super().setUp()
-        self.app = self.install()
+        # Installed under a name that code page 1252 cannot hold: the
+        # pictures and the script library are reached by Unicode paths.
+        self.app = self.install("Tovrin \u4e2d\u6587")
         self.checker_folder = self.app / "TovrinUpdatingSystem"
         self.checker_log = self.install_stand_in("TOVRIN_STAND_IN_CHECKER", self.checker_folder,
                                                  "TovrinUpdatingSystem.exe")

@@ -46,7 +46,10 @@ class UpdateCheck(harness.WineTest):
 
     def setUp(self):
         super().setUp()
-        self.installed = self.install() / "TovrinUpdatingSystem"
+        # Installed under a name that code page 1252 cannot hold: the CA
+        # file, version.txt and the script library are all reached by
+        # Unicode paths.
+        self.installed = self.install("Tovrin \u4e2d\u6587 \u00e9") / "TovrinUpdatingSystem"
         shutil.copy(PROGRAM, self.installed / "TovrinUpdatingSystem.exe")
         self.trust("ca.pem")
         self.browser_log = self.folder / "xdg-open.log"

@@ -288,10 +288,10 @@ class WineTest(unittest.TestCase):
         self.watch = MapWatch()
         self.addCleanup(self.watch.close)
 
-    def install(self):
+    def install(self, name="app"):
         """A copy of the installed folder (the build tree's app folder) in
         the test's folder, so that the test changes nothing in the build."""
-        app = self.folder / "app"
+        app = self.folder / name
         shutil.copytree(os.environ["TOVRIN_APP_DIR"], app)
         return app
 
