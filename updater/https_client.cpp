@@ -6,6 +6,7 @@
 
 #include "platform.h"
 #include "updater/status_phrase.h"
+#include "updater/utf8_path.h"
 
 namespace updater {
 namespace {
@@ -75,14 +76,6 @@ void set_option(CURL* easy, CURLoption option, Value value)
         throw std::runtime_error("the HTTPS client cannot be set up");
 }
 
-// libcurl takes file names as UTF-8 text: on Linux as bytes, which UTF-8
-// paths are here; on Windows because it is built with Unicode file names.
-std::string utf8_file_name(const std::filesystem::path& file)
-{
-    const std::u8string text = file.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 // Only the delivered CA file counts, not a folder of the TLS library's own.
 // A library without such folders (Schannel) refuses the option: there is
 // nothing to clear then.
@@ -143,7 +136,7 @@ Response HttpsClient::get(const std::string& address)
     set_option(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     set_option(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     set_option(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    const std::string ca_file = utf8_file_name(ca_file_);
+    const std::string ca_file = utf8_path(ca_file_);
     set_option(easy, CURLOPT_CAINFO, ca_file.c_str());
     clear_ca_folder(easy);
     set_option(easy, CURLOPT_NOSIGNAL, 1L);

@@ -1,12 +1,12 @@
 #include "updater/message_boxes.h"
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <tcl.h>
 #include <vector>
 
 #include "platform.h"
+#include "updater/utf8_path.h"
 
 #ifdef TOVRIN_STATIC_TK
 #include <tk.h>
@@ -14,13 +14,6 @@
 
 namespace updater {
 namespace {
-
-// Tcl takes file names as UTF-8, whatever the system's code page.
-std::string utf8(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 struct InterpreterDeleter {
     void operator()(Tcl_Interp* interp) const { Tcl_DeleteInterp(interp); }
@@ -46,26 +39,15 @@ public:
     HiddenRoot() : interp_(Tcl_CreateInterp())
     {
         if (const auto library = platform::bundled_script_library()) {
-            set_variable("tcl_library", utf8(*library / "tcl8.6"));
-            set_variable("tk_library", utf8(*library / "tk8.6"));
+            set_variable("tcl_library", utf8_path(*library / "tcl8.6"));
+            set_variable("tk_library", utf8_path(*library / "tk8.6"));
         }
         set_variable("argv0", "TovrinUpdatingSystem");
         check(Tcl_Init(interp_.get()));
         use_system_encoding();
-#ifdef TOVRIN_STATIC_TK
-        // Linked in, Tk is announced to the package mechanism instead of
-        // being loaded from a library.
-        Tcl_StaticPackage(nullptr, "Tk", Tk_Init, Tk_SafeInit);
-#endif
         // Tk is loaded here, when a box is needed, rather than at start:
         // a check that shows nothing then never loads Tk and the X libraries.
-#ifdef TOVRIN_STATIC_TK
-        // The package index beside the script library names a Tk library
-        // file; the linked-in Tk is loaded as the static package it is.
-        run({"load", "", "Tk"});
-#else
-        run({"package", "require", "Tk"});
-#endif
+        load_tk();
         run({"wm", "withdraw", "."});
     }
     ~HiddenRoot() { Tcl_Eval(interp_.get(), "catch {destroy .}"); }
@@ -87,6 +69,17 @@ public:
     }
 
 private:
+    void load_tk()
+    {
+#ifdef TOVRIN_STATIC_TK
+        // Linked in, Tk is loaded as the static package it is: the package
+        // index beside the script library names a Tk library file.
+        Tcl_StaticPackage(nullptr, "Tk", Tk_Init, Tk_SafeInit);
+        run({"load", "", "Tk"});
+#else
+        run({"package", "require", "Tk"});
+#endif
+    }
     // Where the script library is found only once Tcl is up, Tcl could not
     // load the system's encoding at start; it can now.
     void use_system_encoding()
@@ -121,7 +114,7 @@ std::string show_message_box(std::string_view icon, std::string_view type, std::
 
 void set_up_toolkit()
 {
-    Tcl_FindExecutable(utf8(platform::program_folder() / "TovrinUpdatingSystem").c_str());
+    Tcl_FindExecutable(utf8_path(platform::program_folder() / "TovrinUpdatingSystem").c_str());
 }
 
 std::string question_message(std::string_view version)

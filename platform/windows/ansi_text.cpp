@@ -42,8 +42,7 @@ std::optional<std::string> encode_strictly(UINT code_page, std::wstring_view tex
 
 bool starts_surrogate_pair(std::wstring_view text, std::size_t at)
 {
-    return text[at] >= 0xD800 && text[at] <= 0xDBFF && at + 1 < text.size() && text[at + 1] >= 0xDC00 &&
-           text[at + 1] <= 0xDFFF;
+    return is_high_surrogate(text[at]) && at + 1 < text.size() && is_low_surrogate(text[at + 1]);
 }
 
 // The character, quoted, and its code point.

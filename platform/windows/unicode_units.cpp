@@ -1,5 +1,7 @@
 #include "windows/unicode_units.h"
 
+#include "windows/wide_text.h"
+
 namespace platform {
 namespace {
 
@@ -28,16 +30,6 @@ ByteOrder order_from_bom(std::string_view& bytes, std::size_t size, ByteOrder ot
         }
     }
     return otherwise;
-}
-
-bool is_high_surrogate(char32_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool is_low_surrogate(char32_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
 void append_code_point(std::wstring& text, char32_t code)

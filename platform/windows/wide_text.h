@@ -12,4 +12,14 @@ std::wstring to_wide(std::string_view utf8);
 // An unpaired surrogate becomes U+FFFD.
 std::string to_utf8(std::wstring_view wide);
 
+// The two halves of a UTF-16 surrogate pair.
+constexpr bool is_high_surrogate(char32_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+constexpr bool is_low_surrogate(char32_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
 }  // namespace platform

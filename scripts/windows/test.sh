@@ -15,8 +15,7 @@ export TOVRIN_WINEPREFIX=$PWD/$build/wineprefix
 rm -rf "$TOVRIN_WINEPREFIX"
 stop_wine() { WINEPREFIX=$TOVRIN_WINEPREFIX wineserver -k 2>/dev/null || true; }
 trap stop_wine EXIT
-WINEPREFIX=$TOVRIN_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' \
-  xvfb-run -a wineboot --init
+xvfb-run -a scripts/windows/wine-run.sh wineboot --init
 WINEPREFIX=$TOVRIN_WINEPREFIX wineserver -w
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
