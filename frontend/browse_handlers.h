@@ -5,9 +5,9 @@
 #include "frontend_state.h"
 #include "tcl_interp.h"
 
-// The Python program (entry_7); also keeps the stem of its name.
+// The Python program (python_file); also keeps the stem of its name.
 void select_py_file(FrontendState& state, tcl::Interp interp, tcl::Args args);
-// The output folder (entry_8).
+// The output folder (output_folder).
 void select_folder(FrontendState& state, tcl::Interp interp, tcl::Args args);
-// The optional icon file (entry_5).
+// The optional icon file (icon_path).
 void select_ico_file(FrontendState& state, tcl::Interp interp, tcl::Args args);

@@ -13,9 +13,9 @@ struct FormValues {
     std::string description;  // must be filled in, but goes nowhere
 };
 
-std::string field_text(tcl::Interp interp, const std::string& entry)
+std::string field_text(tcl::Interp interp, const FrontendState& state, Field field)
 {
-    return interp.eval({entry, "get"}).str();
+    return interp.eval({state.entry[field], "get"}).str();
 }
 
 std::string lower_case(tcl::Interp interp, const std::string& text)
@@ -32,14 +32,14 @@ std::string with_backslashes(std::string path)
 FormValues read_form(tcl::Interp interp, const FrontendState& state)
 {
     FormValues form;
-    form.batch.name = field_text(interp, state.entry[1]);
-    form.batch.version = field_text(interp, state.entry[2]);
-    form.description = field_text(interp, state.entry[3]);
-    form.batch.author = field_text(interp, state.entry[4]);
-    form.batch.tkinter_use = lower_case(interp, field_text(interp, state.entry[6]));
-    form.batch.pyfile = field_text(interp, state.entry[7]);
-    form.batch.icofile = field_text(interp, state.entry[5]);
-    form.batch.output = with_backslashes(field_text(interp, state.entry[8]));
+    form.batch.name = field_text(interp, state, Field::product_name);
+    form.batch.version = field_text(interp, state, Field::file_version);
+    form.description = field_text(interp, state, Field::file_description);
+    form.batch.author = field_text(interp, state, Field::author);
+    form.batch.tkinter_use = lower_case(interp, field_text(interp, state, Field::uses_tkinter));
+    form.batch.pyfile = field_text(interp, state, Field::python_file);
+    form.batch.icofile = field_text(interp, state, Field::icon_path);
+    form.batch.output = with_backslashes(field_text(interp, state, Field::output_folder));
     return form;
 }
 

@@ -27,11 +27,11 @@ using BrowseHandlers = LiveForm;
 TEST_F(BrowseHandlers, PythonFileFillsItsFieldAndKeepsTheStem)
 {
     EXPECT_EQ(state.python_file_name, std::nullopt);
-    fill(7, "typed by hand.py");
+    fill(Field::python_file, "typed by hand.py");
     script_dialogs({"C:/Users/me/my.tool.main.py"});
     press(2);
     EXPECT_EQ(dialogs(), tcl::Obj::list({python_dialog()}).str());
-    EXPECT_EQ(field(7), "C:/Users/me/my.tool.main.py");
+    EXPECT_EQ(field(Field::python_file), "C:/Users/me/my.tool.main.py");
     EXPECT_EQ(state.python_file_name, "my.tool.main");
 }
 
@@ -52,23 +52,23 @@ TEST_F(BrowseHandlers, EachPickReplacesTheLastAndCancelEmpties)
         script_dialogs({pick.answer});
         press(2);
         EXPECT_EQ(dialogs(), tcl::Obj::list({python_dialog()}).str());
-        EXPECT_EQ(field(7), pick.answer);
+        EXPECT_EQ(field(Field::python_file), pick.answer);
         EXPECT_EQ(state.python_file_name, pick.stem) << pick.answer;
     }
 }
 
 TEST_F(BrowseHandlers, TypingIntoThePythonFieldLeavesTheStem)
 {
-    interp.eval({"focus", "-force", state.entry[7]});
+    interp.eval({"focus", "-force", state.entry[Field::python_file]});
     for (const char* key : {"a", "period", "p", "y"})
-        interp.eval({"event", "generate", state.entry[7], "<KeyPress>", "-keysym", key});
+        interp.eval({"event", "generate", state.entry[Field::python_file], "<KeyPress>", "-keysym", key});
     interp.eval({"update"});
-    EXPECT_EQ(field(7), "a.py");
+    EXPECT_EQ(field(Field::python_file), "a.py");
     EXPECT_EQ(state.python_file_name, std::nullopt);
 
     script_dialogs({"C:/src/app.py"});
     press(2);
-    fill(7, "C:/src/other.py");
+    fill(Field::python_file, "C:/src/other.py");
     EXPECT_EQ(state.python_file_name, "app");
 }
 
@@ -76,18 +76,20 @@ TEST_F(BrowseHandlers, FolderAndIconFillOnlyTheirOwnField)
 {
     struct Browse {
         std::size_t button;
-        std::size_t field;
+        Field field;
         std::string (*dialog)();
     };
-    for (const Browse browse : {Browse{3, 8, folder_dialog}, Browse{4, 5, icon_dialog}}) {
-        for (std::size_t n = 1; n <= 8; ++n)
-            fill(n, "field " + std::to_string(n));
+    const auto before = [](Field which) { return "field " + std::to_string(number_of(which)); };
+    for (const Browse browse :
+         {Browse{3, Field::output_folder, folder_dialog}, Browse{4, Field::icon_path, icon_dialog}}) {
+        for (Field each : all_fields)
+            fill(each, before(each));
         for (const char* answer : {"C:/Builds/my app", ""}) {
             script_dialogs({answer});
             press(browse.button);
             EXPECT_EQ(dialogs(), tcl::Obj::list({browse.dialog()}).str());
-            for (std::size_t n = 1; n <= 8; ++n)
-                EXPECT_EQ(field(n), n == browse.field ? answer : "field " + std::to_string(n));
+            for (Field each : all_fields)
+                EXPECT_EQ(field(each), each == browse.field ? answer : before(each));
         }
         EXPECT_EQ(state.python_file_name, std::nullopt);
     }
@@ -104,7 +106,7 @@ TEST_F(BrowseHandlers, FailingDialogLeavesFieldAndStem)
     } catch (const tcl::Error& e) {
         EXPECT_STREQ(e.what(), "no display for the dialog");
     }
-    EXPECT_EQ(field(7), "C:/src/app.py");
+    EXPECT_EQ(field(Field::python_file), "C:/src/app.py");
     EXPECT_EQ(state.python_file_name, "app");
 }
 

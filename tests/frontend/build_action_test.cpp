@@ -3,6 +3,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 
 #include "live_form.h"
 #include "stand_in_programs.h"
@@ -53,24 +54,28 @@ protected:
     {
         script_dialogs({"C:/src/my.app.py"});
         press(2);
-        fill(1, "My App");
-        fill(2, "1.0.0.0");
-        fill(3, "SECRET DESCRIPTION");
-        fill(4, "Jane");
-        fill(5, "C:/icons/app.ico");
-        fill(6, tkinter_use);
-        fill(8, out.string());
+        fill(Field::product_name, "My App");
+        fill(Field::file_version, "1.0.0.0");
+        fill(Field::file_description, "SECRET DESCRIPTION");
+        fill(Field::author, "Jane");
+        fill(Field::icon_path, "C:/icons/app.ico");
+        fill(Field::uses_tkinter, tkinter_use);
+        fill(Field::output_folder, out.string());
     }
+    // All but uses_tkinter, which each test fills in its own way.
     void expect_fields_unchanged() const
     {
-        const char* expected[] = {"My App", "1.0.0.0", "SECRET DESCRIPTION", "Jane", "C:/icons/app.ico",
-                                  nullptr, "C:/src/my.app.py", nullptr};
-        for (std::size_t n = 1; n <= 8; ++n) {
-            if (expected[n - 1]) {
-                EXPECT_EQ(field(n), expected[n - 1]) << "entry_" << n;
-            }
-        }
-        EXPECT_EQ(field(8), out.string());
+        const std::pair<Field, std::string> expected[] = {
+            {Field::product_name, "My App"},
+            {Field::file_version, "1.0.0.0"},
+            {Field::file_description, "SECRET DESCRIPTION"},
+            {Field::author, "Jane"},
+            {Field::icon_path, "C:/icons/app.ico"},
+            {Field::python_file, "C:/src/my.app.py"},
+            {Field::output_folder, out.string()},
+        };
+        for (const auto& [which, text] : expected)
+            EXPECT_EQ(field(which), text) << "entry_" << number_of(which);
     }
     void watch_batch_file() const { interp.set_global("watched_file", (out / "Build.bat").string()); }
     std::string batch_file() const { return slurp(out / "Build.bat"); }
@@ -94,7 +99,7 @@ TEST_F(BuildAction, WritesTheFileAfterTheTerminalQuestionAndAsksToRunIt)
               "rmdir /s /q \"" + output + "\\my.app.build\"\r\n"
               "pause\r\n"
               "del \"" + output + "\\Build.bat\"");
-    EXPECT_EQ(field(6), "Y");
+    EXPECT_EQ(field(Field::uses_tkinter), "Y");
     expect_fields_unchanged();
 }
 
@@ -123,17 +128,19 @@ TEST_F(BuildAction, OnlyLowerCaseYAsksTheTerminalQuestion)
 
 TEST_F(BuildAction, EveryFieldButTheIconIsRequired)
 {
-    for (std::size_t empty : {1u, 2u, 3u, 4u, 6u, 7u, 8u}) {
+    for (Field empty : all_fields) {
+        if (empty == Field::icon_path)
+            continue;
         fill_form("n");
         fill(empty, "");
         script_dialogs({"ok"});
         press(1);
-        EXPECT_EQ(dialogs(), tcl::Obj::list({missing_informations()}).str()) << "entry_" << empty;
-        EXPECT_FALSE(fs::exists(out / "Build.bat")) << "entry_" << empty;
+        EXPECT_EQ(dialogs(), tcl::Obj::list({missing_informations()}).str()) << "entry_" << number_of(empty);
+        EXPECT_FALSE(fs::exists(out / "Build.bat")) << "entry_" << number_of(empty);
         EXPECT_EQ(field(empty), "");
     }
-    for (std::size_t n = 1; n <= 8; ++n)
-        fill(n, "");
+    for (Field each : all_fields)
+        fill(each, "");
     script_dialogs({"ok"});
     press(1);
     EXPECT_EQ(dialogs(), tcl::Obj::list({missing_informations()}).str());
@@ -143,8 +150,8 @@ TEST_F(BuildAction, EveryFieldButTheIconIsRequired)
 TEST_F(BuildAction, IconIsOptionalAndBlanksCount)
 {
     fill_form("n");
-    fill(5, "");
-    fill(3, " ");
+    fill(Field::icon_path, "");
+    fill(Field::file_description, " ");
     script_dialogs({"no"});
     press(1);
     EXPECT_EQ(dialogs(), tcl::Obj::list({success_question(output)}).str());
@@ -155,7 +162,7 @@ TEST_F(BuildAction, IconIsOptionalAndBlanksCount)
 TEST_F(BuildAction, FailedWriteEndsThePressAndTheNextPressWorks)
 {
     fill_form("y");
-    fill(8, (folder / "missing").string());
+    fill(Field::output_folder, (folder / "missing").string());
     script_dialogs({"yes"});
     try {
         press(1);
@@ -166,7 +173,7 @@ TEST_F(BuildAction, FailedWriteEndsThePressAndTheNextPressWorks)
     EXPECT_EQ(dialogs(), tcl::Obj::list({terminal_question()}).str());
     EXPECT_FALSE(fs::exists(folder / "missing"));
 
-    fill(8, out.string());
+    fill(Field::output_folder, out.string());
     script_dialogs({"yes", "no"});
     press(1);
     EXPECT_EQ(dialogs(), tcl::Obj::list({terminal_question(), success_question(output)}).str());
@@ -178,7 +185,7 @@ TEST_F(BuildAction, CharacterOutsideTheCodePageLeavesAnEmptyFileAndTheNextPressW
     setenv("LC_ALL", "C", 1);  // a character set of ASCII alone
     std::ofstream(out / "Build.bat") << "an older build file";
     fill_form("n");
-    fill(4, "Jos\xC3\xA9");
+    fill(Field::author, "Jos\xC3\xA9");
     script_dialogs({});
     try {
         press(1);
@@ -189,7 +196,7 @@ TEST_F(BuildAction, CharacterOutsideTheCodePageLeavesAnEmptyFileAndTheNextPressW
     EXPECT_EQ(dialogs(), "");
     EXPECT_EQ(fs::file_size(out / "Build.bat"), 0u);
 
-    fill(4, "Jose");
+    fill(Field::author, "Jose");
     script_dialogs({"no"});
     press(1);
     EXPECT_EQ(dialogs(), tcl::Obj::list({success_question(output)}).str());
@@ -202,7 +209,7 @@ TEST_F(BuildAction, NoLeavesTheFileAndASecondPressRewritesIt)
     script_dialogs({"no"});
     press(1);
     fs::resize_file(out / "Build.bat", 3);
-    fill(1, "Second");
+    fill(Field::product_name, "Second");
     script_dialogs({"no"});
     press(1);
     EXPECT_EQ(dialogs(), tcl::Obj::list({success_question(output)}).str());
@@ -214,7 +221,7 @@ TEST_F(BuildAction, NoLeavesTheFileAndASecondPressRewritesIt)
 TEST_F(BuildAction, OutputTypedWithTrailingSeparatorIsUsedUnchanged)
 {
     fill_form("n");
-    fill(8, out.string() + "/");
+    fill(Field::output_folder, out.string() + "/");
     script_dialogs({"no"});
     press(1);
     EXPECT_EQ(dialogs(), tcl::Obj::list({success_question(output + "\\")}).str());

@@ -32,9 +32,9 @@ protected:
                std::to_string(number("rooty") + number("height") / 2);
     }
     std::string click(const std::string& widget) const { return "xdotool mousemove " + middle_of(widget) + " click 1\n"; }
-    std::string type_into(std::size_t entry, const std::string& text) const
+    std::string type_into(Field field, const std::string& text) const
     {
-        return click(state.entry[entry]) + "xdotool type --delay 10 '" + text + "'\n";
+        return click(state.entry[field]) + "xdotool type --delay 10 '" + text + "'\n";
     }
     // Waits for Tk's message box with this title, then presses a key in it.
     static std::string answer(const std::string& title, const std::string& key)
@@ -80,16 +80,18 @@ TEST_F(BuildByHand, TypeClickAndAnswer)
     const StderrCapture errors(folder / "stderr.txt");
     // First press: the output folder does not exist yet. Then the last
     // characters are taken back and the button pressed again.
-    drive(type_into(1, "Hand Made") + type_into(2, "2.0") + type_into(3, "typed") + type_into(4, "Ann") +
-          type_into(6, "Y") + type_into(7, "C:/src/hand.py") + type_into(8, out.string() + "/missing") +
+    drive(type_into(Field::product_name, "Hand Made") + type_into(Field::file_version, "2.0") +
+          type_into(Field::file_description, "typed") + type_into(Field::author, "Ann") +
+          type_into(Field::uses_tkinter, "Y") + type_into(Field::python_file, "C:/src/hand.py") +
+          type_into(Field::output_folder, out.string() + "/missing") +
           click(state.button[1]) + answer("Terminal usage", "Escape") +
-          click(state.entry[8]) + "xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace "
-                                  "BackSpace BackSpace\n" +
+          click(state.entry[Field::output_folder]) +
+          "xdotool key End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace\n" +
           click(state.button[1]) + answer("Terminal usage", "Return") + answer("Success!", "Return"));
 
     EXPECT_NE(errors.text().find("cannot open"), std::string::npos) << errors.text();
     EXPECT_FALSE(fs::exists(out / "missing"));
-    EXPECT_EQ(field(8), out.string());
+    EXPECT_EQ(field(Field::output_folder), out.string());
     EXPECT_EQ(stand_in::slurp(out / "Build.bat"),
               "echo off && cls\r\n"
               "cd /d \"" + win_out + "\"\r\n"

@@ -141,8 +141,8 @@ TEST_F(FormWindow, CanvasItemsStackInCreationOrderAtTheirPoints)
     }
     for (std::size_t n = 1; n <= 9; ++n)
         EXPECT_EQ(form->state.image[n], n <= 8 ? static_cast<int>(n) : 27) << "image_" << n;
-    for (std::size_t n = 1; n <= 8; ++n)
-        EXPECT_EQ(form->state.entry_bg[n], static_cast<int>(18 + n)) << "entry_bg_" << n;
+    for (Field field : all_fields)
+        EXPECT_EQ(form->state.entry_bg[field], static_cast<int>(18 + number_of(field))) << "entry_bg_" << number_of(field);
 }
 
 TEST_F(FormWindow, TextsAreBlackInPoppinsMediumOfTheirSize)
@@ -179,9 +179,9 @@ constexpr std::array<FieldPlace, 8> fields{{
 TEST_F(FormWindow, EntriesAreEmptyBorderlessFieldsAtTheirPlaces)
 {
     EXPECT_EQ(eval("string match .entry_* [focus]"), "0");
-    for (std::size_t n = 1; n <= fields.size(); ++n) {
-        const std::string entry = form->state.entry[n];
-        const FieldPlace& at = fields[n - 1];
+    for (Field field : all_fields) {
+        const std::string entry = form->state.entry[field];
+        const FieldPlace& at = fields[number_of(field) - 1];
         SCOPED_TRACE(entry);
         EXPECT_EQ(eval("winfo parent " + entry), ".");
         EXPECT_EQ(eval("winfo class " + entry), "Entry");

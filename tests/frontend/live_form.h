@@ -65,12 +65,12 @@ protected:
     }
     std::string dialogs() { return form.eval("set ::dialogs"); }
 
-    void fill(std::size_t field, const std::string& text) const
+    void fill(Field which, const std::string& text) const
     {
-        interp.eval({state.entry[field], "delete", 0, "end"});
-        interp.eval({state.entry[field], "insert", 0, text});
+        interp.eval({state.entry[which], "delete", 0, "end"});
+        interp.eval({state.entry[which], "insert", 0, text});
     }
-    std::string field(std::size_t n) const { return interp.eval({state.entry[n], "get"}).str(); }
+    std::string field(Field which) const { return interp.eval({state.entry[which], "get"}).str(); }
     // A press of a button as Tk runs it; a failing handler throws tcl::Error.
     void press(std::size_t button) const { interp.eval({state.button[button], "invoke"}); }
 };
