@@ -39,6 +39,20 @@ protected:
     {
         eval("event generate . <Motion> -warp 1 -x " + std::to_string(x) + " -y " + std::to_string(y));
     }
+    int pixels(const std::string& what, const std::string& widget)
+    {
+        return std::stoi(eval("winfo " + what + " " + widget));
+    }
+    // Into a widget, (dx, dy) from its top-left corner.
+    void move_pointer_into(const std::string& widget, int dx, int dy)
+    {
+        move_pointer_to(pixels("x", widget) + dx, pixels("y", widget) + dy);
+    }
+    void move_pointer_to_middle_of(const std::string& widget)
+    {
+        move_pointer_into(widget, pixels("width", widget) / 2, pixels("height", widget) / 2);
+    }
+    std::string under_pointer() { return eval("winfo containing [winfo pointerx .] [winfo pointery .]"); }
 
     FormHarness form;
 };
@@ -89,22 +103,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormBehaviour, PointerMovesSwitchTheBuildButtonPicture)
 {
-    move_pointer_to(500, 780);
+    move_pointer_to_middle_of(".button_1");
     EXPECT_TRUE(settles_to(".button_1 cget -image", "button_image_hover_1"));
-    move_pointer_to(500, 600);
+    // Onto the canvas above it.
+    move_pointer_into(".button_1", pixels("width", ".button_1") / 2, -20);
     EXPECT_TRUE(settles_to(".button_1 cget -image", "button_image_1"));
-    move_pointer_to(320, 745);
+    EXPECT_EQ(under_pointer(), ".canvas");
+    // Back in, near its top-left corner.
+    move_pointer_into(".button_1", 12, 9);
     EXPECT_TRUE(settles_to(".button_1 cget -image", "button_image_hover_1"));
     // Straight from the build button onto a browse button: only the build button ever changes.
-    move_pointer_to(950, 400);
+    move_pointer_to_middle_of(".button_2");
     EXPECT_TRUE(settles_to(".button_1 cget -image", "button_image_1"));
-    EXPECT_EQ(eval("winfo containing [winfo pointerx .] [winfo pointery .]"), ".button_2");
+    EXPECT_EQ(under_pointer(), ".button_2");
     EXPECT_EQ(eval(".button_2 cget -image"), "button_image_2");
 }
 
 struct PressCase {
     const char* button;
-    int x, y;
     const char* handler;
 };
 
@@ -119,7 +135,7 @@ class ButtonPress : public FormBehaviour, public testing::WithParamInterface<Pre
 TEST_P(ButtonPress, ClickCallsItsHandlerOnceWithNoArguments)
 {
     const PressCase& c = GetParam();
-    move_pointer_to(c.x, c.y);
+    move_pointer_to_middle_of(c.button);
     ASSERT_TRUE(settles_to("winfo containing [winfo pointerx .] [winfo pointery .]", c.button));
     const std::string picture = eval(std::string(c.button) + " cget -image");
     xdotool("click 1");
@@ -131,10 +147,10 @@ TEST_P(ButtonPress, ClickCallsItsHandlerOnceWithNoArguments)
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ButtonPress,
-                         testing::Values(PressCase{".button_1", 500, 780, "build"},
-                                         PressCase{".button_2", 950, 400, "select_py_file"},
-                                         PressCase{".button_3", 950, 535, "select_folder"},
-                                         PressCase{".button_4", 950, 664, "select_ico_file"}),
+                         testing::Values(PressCase{".button_1", "build"},
+                                         PressCase{".button_2", "select_py_file"},
+                                         PressCase{".button_3", "select_folder"},
+                                         PressCase{".button_4", "select_ico_file"}),
                          [](const testing::TestParamInfo<PressCase>& info) {
                              return std::string(info.param.handler);
                          });
@@ -148,9 +164,24 @@ TEST_F(FormBehaviour, HandlerIsLookedUpWhenTheButtonIsPressed)
 
 TEST_F(FormBehaviour, TabWalksTheWidgetsInCreationOrder)
 {
-    const std::vector<std::string> order{".button_1", ".entry_1", ".entry_2", ".entry_3", ".entry_4",
-                                         ".entry_5",  ".entry_6", ".entry_7", ".entry_8", ".button_2",
-                                         ".button_3", ".button_4", ".button_1"};
+    const FrontendState& state = form.state;
+    // Down the left column, then across to the icon field at the bottom right
+    // and up to the top of the right column.
+    const std::vector<std::string> order{
+        state.button[1],
+        state.entry[Field::product_name],
+        state.entry[Field::file_version],
+        state.entry[Field::file_description],
+        state.entry[Field::author],
+        state.entry[Field::icon_path],
+        state.entry[Field::uses_tkinter],
+        state.entry[Field::python_file],
+        state.entry[Field::output_folder],
+        state.button[2],
+        state.button[3],
+        state.button[4],
+        state.button[1],
+    };
     eval("focus -force .button_1");
     ASSERT_TRUE(settles_to("focus", order.front()));
     for (std::size_t i = 1; i < order.size(); ++i) {
@@ -161,12 +192,13 @@ TEST_F(FormBehaviour, TabWalksTheWidgetsInCreationOrder)
 
 TEST_F(FormBehaviour, TypingGoesIntoTheFocusedFieldOnly)
 {
-    eval("focus -force .entry_4");
-    ASSERT_TRUE(settles_to("focus", ".entry_4"));
+    const std::string author = form.state.entry[Field::author];
+    eval("focus -force " + author);
+    ASSERT_TRUE(settles_to("focus", author));
     xdotool("type 'Ada L'");
-    EXPECT_TRUE(settles_to(".entry_4 get", "Ada L"));
-    for (const char* other : {".entry_1", ".entry_3", ".entry_5", ".entry_8"})
-        EXPECT_EQ(eval(std::string(other) + " get"), "");
+    EXPECT_TRUE(settles_to(author + " get", "Ada L"));
+    for (Field other : {Field::product_name, Field::file_description, Field::icon_path, Field::output_folder})
+        EXPECT_EQ(eval(form.state.entry[other] + " get"), "");
 }
 
 TEST_F(FormBehaviour, FailingHandlerIsReportedOnStderrAndTheWindowStaysUsable)
@@ -174,7 +206,7 @@ TEST_F(FormBehaviour, FailingHandlerIsReportedOnStderrAndTheWindowStaysUsable)
     TempFolder folder("handler-failure");
     StderrCapture captured(folder.path() / "stderr.txt");
     eval("proc build {} { lappend ::pressed build; error {the disk is full} }");
-    move_pointer_to(500, 780);
+    move_pointer_to_middle_of(".button_1");
     ASSERT_TRUE(settles_to(".button_1 cget -image", "button_image_hover_1"));
 
     xdotool("click 1");
@@ -189,7 +221,7 @@ TEST_F(FormBehaviour, FailingHandlerIsReportedOnStderrAndTheWindowStaysUsable)
     EXPECT_TRUE(settles_to("set ::pressed", "build build"));
 
     // The rest of the window still answers.
-    move_pointer_to(950, 400);
+    move_pointer_to_middle_of(".button_2");
     EXPECT_TRUE(settles_to(".button_1 cget -image", "button_image_1"));
     xdotool("click 1");
     EXPECT_TRUE(settles_to("set ::pressed", "build build select_py_file"));

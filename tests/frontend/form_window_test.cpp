@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -37,20 +39,60 @@ protected:
         form = std::make_unique<FormHarness>("window");
         form->build_window();
         form->update();
+        eval(R"tcl(
+            proc text_items {} {
+                lmap item [.canvas find all] { if {[.canvas type $item] ne "text"} continue; set item }
+            }
+            proc text_item {text} {
+                foreach item [.canvas find all] {
+                    if {[.canvas type $item] eq "text" && [.canvas itemcget $item -text] eq $text} { return $item }
+                }
+                error "no text \"$text\" on the canvas"
+            }
+            proc placed_geometry {widget} {
+                set at [place info $widget]
+                format %sx%s+%s+%s [dict get $at -width] [dict get $at -height] [dict get $at -x] [dict get $at -y]
+            }
+            proc place_command {widget} {
+                lsearch -inline -index 1 [lsearch -all -inline -index 0 $::created place] $widget
+            }
+        )tcl");
     }
     static void TearDownTestSuite() { form.reset(); }
     static std::string eval(const std::string& script) { return form->eval(script); }
+    static std::string eval(std::initializer_list<tcl::Obj> words) { return form->interp().eval(words).str(); }
+    static int pixels(const std::string& script) { return std::stoi(eval(script)); }
+    // The x (0) or y (1) of a canvas item's point, in whole pixels.
+    static int coordinate(const std::string& item, int which)
+    {
+        return pixels("expr {int([lindex [.canvas coords " + item + "] " + std::to_string(which) + "])}");
+    }
+    static std::string numbers(std::initializer_list<int> values)
+    {
+        std::string text;
+        for (int value : values)
+            text += (text.empty() ? "" : " ") + std::to_string(value);
+        return text;
+    }
+    static std::string window_size(const char* between)
+    {
+        return eval("winfo width .") + between + eval("winfo height .");
+    }
 
     static std::unique_ptr<FormHarness> form;
 };
 
 std::unique_ptr<FormHarness> FormWindow::form;
 
-TEST_F(FormWindow, IsTitledWhiteAndExactlyOneThousandBy847)
+// The form's positions and sizes are the creation test's to hold; here they
+// are read from the built form, and what Tk shows is held against them.
+
+TEST_F(FormWindow, IsTitledWhiteAndAsLargeAsItsCanvasAsks)
 {
     EXPECT_EQ(eval("wm title ."), "Tovrin");
-    EXPECT_EQ(eval("list [winfo width .] [winfo height .]"), "1000 847");
-    EXPECT_EQ(eval("lindex [split [wm geometry .] +] 0"), "1000x847");
+    EXPECT_EQ(window_size(" "), eval("list [.canvas cget -width] [.canvas cget -height]"));
+    EXPECT_EQ(eval("lindex [split [wm geometry .] +] 0"),
+              eval("format %sx%s [.canvas cget -width] [.canvas cget -height]"));
     EXPECT_EQ(eval(". cget -bg"), "#FFFFFF");
 }
 
@@ -59,8 +101,8 @@ TEST_F(FormWindow, CannotBeResizedInEitherDirection)
     EXPECT_EQ(eval("wm resizable ."), "0 0");
     // A window manager honours the fixed size through the size hints Tk sets.
     const std::string hints = command_output("xprop -id " + wrapper_of(eval("winfo id .")) + " WM_NORMAL_HINTS");
-    EXPECT_NE(hints.find("program specified minimum size: 1000 by 847"), std::string::npos) << hints;
-    EXPECT_NE(hints.find("program specified maximum size: 1000 by 847"), std::string::npos) << hints;
+    EXPECT_NE(hints.find("program specified minimum size: " + window_size(" by ")), std::string::npos) << hints;
+    EXPECT_NE(hints.find("program specified maximum size: " + window_size(" by ")), std::string::npos) << hints;
 }
 
 TEST_F(FormWindow, IconIsTheIconPictureAlsoForLaterWindows)
@@ -80,108 +122,91 @@ TEST_F(FormWindow, IconIsTheIconPictureAlsoForLaterWindows)
 TEST_F(FormWindow, CanvasCoversTheWindowWithoutBorder)
 {
     EXPECT_EQ(eval("list [winfo x .canvas] [winfo y .canvas] [winfo width .canvas] [winfo height .canvas]"),
-              "0 0 1000 847");
+              "0 0 " + window_size(" "));
     EXPECT_EQ(eval("list [.canvas cget -bd] [.canvas cget -highlightthickness] [.canvas cget -bg]"),
               "0 0 #FFFFFF");
     // Canvas point (0, 0) is the window's top-left pixel.
     EXPECT_EQ(eval("list [.canvas canvasx 0] [.canvas canvasy 0]"), "0.0 0.0");
 }
 
-struct Item {
-    int id;
-    const char* type;
-    const char* coords;
-    const char* option;  // -image of a picture, -text of a text
-    const char* value;
-};
-
-// The canvas's display list from bottom to top.
-constexpr std::array<Item, 27> items{{
-    {1, "image", "252.0 275.0", "-image", "image_image_1"},
-    {2, "image", "756.0 275.0", "-image", "image_image_2"},
-    {3, "image", "756.0 401.0", "-image", "image_image_3"},
-    {4, "image", "756.0 536.0", "-image", "image_image_4"},
-    {5, "image", "252.0 401.0", "-image", "image_image_5"},
-    {6, "image", "252.0 536.0", "-image", "image_image_6"},
-    {7, "image", "252.0 666.0", "-image", "image_image_7"},
-    {8, "image", "757.0 665.0", "-image", "image_image_8"},
-    {9, "text", "110.0 30.0", "-text", "Tovrin - Corvalent"},
-    {10, "text", "29.0 121.0", "-text", "Enter details:"},
-    {11, "text", "29.0 191.0", "-text", "Product name:"},
-    {12, "text", "525.0 318.0", "-text", "Python File:"},
-    {13, "text", "525.0 456.0", "-text", "Output folder:"},
-    {14, "text", "525.0 191.0", "-text", "Does your program use tkinter? [y/n]"},
-    {15, "text", "29.0 318.0", "-text", "File Version:"},
-    {16, "text", "29.0 456.0", "-text", "File Description:"},
-    {17, "text", "29.0 591.0", "-text", "Author:"},
-    {18, "text", "525.0 591.0", "-text", "Icon path (optional):"},
-    {19, "image", "243.0 276.5", "-image", "entry_image_1"},
-    {20, "image", "243.0 400.0", "-image", "entry_image_2"},
-    {21, "image", "243.0 537.0", "-image", "entry_image_3"},
-    {22, "image", "243.0 666.0", "-image", "entry_image_4"},
-    {23, "image", "733.0 665.5", "-image", "entry_image_5"},
-    {24, "image", "752.0 274.0", "-image", "entry_image_6"},
-    {25, "image", "733.0 401.5", "-image", "entry_image_7"},
-    {26, "image", "733.0 535.0", "-image", "entry_image_8"},
-    {27, "image", "47.0 49.0", "-image", "image_image_9"},
-}};
-
-TEST_F(FormWindow, CanvasItemsStackInCreationOrderAtTheirPoints)
+TEST_F(FormWindow, CanvasItemsStayAsCreatedInCreationOrder)
 {
-    EXPECT_EQ(eval("llength [.canvas find all]"), std::to_string(items.size()));
-    for (std::size_t position = 0; position < items.size(); ++position) {
-        const Item& item = items[position];
-        const std::string id = std::to_string(item.id);
-        SCOPED_TRACE("item " + id);
-        EXPECT_EQ(eval("lindex [.canvas find all] " + std::to_string(position)), id);
-        EXPECT_EQ(eval(".canvas type " + id), item.type);
-        EXPECT_EQ(eval(".canvas coords " + id), item.coords);
-        EXPECT_EQ(eval(".canvas itemcget " + id + " " + item.option), item.value);
-        EXPECT_EQ(eval(".canvas itemcget " + id + " -anchor"), item.type == std::string("text") ? "nw" : "center");
+    eval("set creations [lsearch -all -inline -index 1 [lsearch -all -inline -index 0 $::created .canvas] create]");
+    const int count = pixels("llength $creations");
+    ASSERT_EQ(eval("llength [.canvas find all]"), std::to_string(count));
+    for (int position = 0; position < count; ++position) {
+        const std::string id = eval("lindex [.canvas find all] " + std::to_string(position));
+        eval("set creation [lindex $creations " + std::to_string(position) + "]");
+        SCOPED_TRACE("item " + id + " from " + eval("set creation"));
+        const std::string type = eval("lindex $creation 2");
+        EXPECT_EQ(eval(".canvas type " + id), type);
+        EXPECT_EQ(eval(".canvas coords " + id), eval("lrange $creation 3 4"));
+        EXPECT_EQ(eval("lmap {option value} [lrange $creation 5 end] {.canvas itemcget " + id + " $option}"),
+                  eval("lmap {option value} [lrange $creation 5 end] {set value}"));
+        EXPECT_EQ(eval(".canvas itemcget " + id + " -anchor"), type == "text" ? "nw" : "center");
     }
-    for (std::size_t n = 1; n <= 9; ++n)
-        EXPECT_EQ(form->state.image[n], n <= 8 ? static_cast<int>(n) : 27) << "image_" << n;
-    for (Field field : all_fields)
-        EXPECT_EQ(form->state.entry_bg[field], static_cast<int>(18 + number_of(field))) << "entry_bg_" << number_of(field);
 }
 
-TEST_F(FormWindow, TextsAreBlackInPoppinsMediumOfTheirSize)
+TEST_F(FormWindow, CanvasStacksPicturesTextsFieldPicturesAndTheCornerPicture)
 {
-    const std::array<const char*, 10> sizes{"-30", "-35", "-30", "-30", "-30", "-21", "-35", "-30", "-30", "-25"};
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        const std::string id = std::to_string(9 + i);
-        EXPECT_EQ(eval(".canvas itemcget " + id + " -font"), std::string("{Poppins Medium} ") + sizes[i]);
+    const FrontendState& state = form->state;
+    std::string bottom_to_top;
+    const auto add = [&](const std::string& ids) { bottom_to_top += (bottom_to_top.empty() ? "" : " ") + ids; };
+    for (std::size_t n = 1; n <= 8; ++n)
+        add(std::to_string(state.image[n]));
+    add(eval("text_items"));
+    for (Field field : all_fields)
+        add(std::to_string(state.entry_bg[field]));
+    add(std::to_string(state.image[9]));
+    EXPECT_EQ(eval(".canvas find all"), bottom_to_top);
+
+    // The ids the form holds are those of the items showing its pictures.
+    for (std::size_t n = 1; n <= 9; ++n)
+        EXPECT_EQ(eval({".canvas", "itemcget", state.image[n], "-image"}), state.image_image[n]);
+    for (Field field : all_fields)
+        EXPECT_EQ(eval({".canvas", "itemcget", state.entry_bg[field], "-image"}), state.entry_image[field]);
+}
+
+TEST_F(FormWindow, TextsAreBlackInPoppinsMediumOfAPixelSize)
+{
+    eval("set texts [text_items]");
+    ASSERT_EQ(eval("llength $texts"), "10");
+    for (int i = 0; i < 10; ++i) {
+        const std::string id = eval("lindex $texts " + std::to_string(i));
+        SCOPED_TRACE(eval(".canvas itemcget " + id + " -text"));
         EXPECT_EQ(eval("llength [.canvas itemcget " + id + " -font]"), "2");
+        EXPECT_EQ(eval("lindex [.canvas itemcget " + id + " -font] 0"), "Poppins Medium");
+        EXPECT_EQ(eval("expr {[lindex [.canvas itemcget " + id + " -font] 1] < 0}"), "1");
         EXPECT_EQ(eval(".canvas itemcget " + id + " -fill"), "#000000");
     }
 }
 
 TEST_F(FormWindow, PicturesAreCentredAndTextsHangFromTheirPoint)
 {
-    // image_1.png is drawn 200 by 100 here.
-    EXPECT_EQ(eval(".canvas bbox " + std::to_string(form->state.image[1])), "152 225 352 325");
+    const std::string image_1 = std::to_string(form->state.image[1]);
+    const PictureSize size = placeholder_pictures().at("image_1.png");
+    const int x = coordinate(image_1, 0);
+    const int y = coordinate(image_1, 1);
+    EXPECT_EQ(eval(".canvas bbox " + image_1), numbers({x - size.width / 2, y - size.height / 2,
+                                                        x + size.width / 2, y + size.height / 2}));
     // Tk pads a text's bounding box by one pixel on the left.
-    EXPECT_EQ(eval("lrange [.canvas bbox 11] 0 1"), "28 191");
-    // Where image_9 and a text overlap, the later item is on top.
-    EXPECT_EQ(eval("lindex [.canvas find overlapping 60 40 70 50] end"), "27");
-    EXPECT_EQ(eval("lindex [.canvas find overlapping 100 210 101 211] end"), "11");
+    const std::string label = eval({"text_item", "Product name:"});
+    EXPECT_EQ(eval("lrange [.canvas bbox " + label + "] 0 1"),
+              numbers({coordinate(label, 0) - 1, coordinate(label, 1)}));
+    // At their points the corner picture, drawn last, and a label are on top.
+    const std::string image_9 = std::to_string(form->state.image[9]);
+    const auto topmost_at = [](int x, int y) {
+        return eval("lindex [.canvas find overlapping " + numbers({x, y, x + 1, y + 1}) + "] end");
+    };
+    EXPECT_EQ(topmost_at(coordinate(image_9, 0), coordinate(image_9, 1)), image_9);
+    EXPECT_EQ(topmost_at(coordinate(label, 0) + 71, coordinate(label, 1) + 19), label);
 }
 
-struct FieldPlace {
-    int x, y, width, height;
-};
-
-constexpr std::array<FieldPlace, 8> fields{{
-    {43, 257, 400, 37}, {43, 381, 400, 36}, {43, 518, 400, 36}, {43, 646, 400, 38},
-    {548, 646, 370, 37}, {552, 254, 400, 38}, {548, 382, 370, 37}, {548, 516, 370, 36},
-}};
-
-TEST_F(FormWindow, EntriesAreEmptyBorderlessFieldsAtTheirPlaces)
+TEST_F(FormWindow, EntriesAreEmptyBorderlessFieldsWherePlacedOverTheirPictures)
 {
     EXPECT_EQ(eval("string match .entry_* [focus]"), "0");
     for (Field field : all_fields) {
         const std::string entry = form->state.entry[field];
-        const FieldPlace& at = fields[number_of(field) - 1];
         SCOPED_TRACE(entry);
         EXPECT_EQ(eval("winfo parent " + entry), ".");
         EXPECT_EQ(eval("winfo class " + entry), "Entry");
@@ -189,26 +214,73 @@ TEST_F(FormWindow, EntriesAreEmptyBorderlessFieldsAtTheirPlaces)
         EXPECT_EQ(eval("list [" + entry + " cget -font] [" + entry + " cget -bd] [" + entry + " cget -bg] [" +
                        entry + " cget -fg] [" + entry + " cget -highlightthickness]"),
                   "{Poppins -25} 0 #F9F6F6 #000716 0");
-        EXPECT_EQ(eval("dict get [place info " + entry + "] -x"), std::to_string(at.x));
         EXPECT_EQ(eval("list [dict get [place info " + entry + "] -anchor] [dict get [place info " + entry +
                        "] -relx] [dict get [place info " + entry + "] -in]"),
                   "nw 0 .");
-        EXPECT_EQ(eval("winfo geometry " + entry), std::to_string(at.width) + "x" + std::to_string(at.height) +
-                                                       "+" + std::to_string(at.x) + "+" + std::to_string(at.y));
+        EXPECT_EQ(eval("winfo geometry " + entry), eval("placed_geometry " + entry));
+        // The field's picture is centred under it, one pixel below its middle.
+        EXPECT_EQ(eval(".canvas coords " + std::to_string(form->state.entry_bg[field])),
+                  eval("set at [place info " + entry + "]; "
+                       "list [expr {[dict get $at -x] + [dict get $at -width] / 2.0}] "
+                       "[expr {[dict get $at -y] + [dict get $at -height] / 2.0 + 1}]"));
+    }
+}
+
+struct FieldOnScreen {
+    Field field;
+    const char* label;
+    std::size_t browse_button;  // 0: none
+};
+
+constexpr std::array<FieldOnScreen, 8> fields_on_screen{{
+    {Field::product_name, "Product name:", 0},
+    {Field::file_version, "File Version:", 0},
+    {Field::file_description, "File Description:", 0},
+    {Field::author, "Author:", 0},
+    {Field::icon_path, "Icon path (optional):", 4},
+    {Field::uses_tkinter, "Does your program use tkinter? [y/n]", 0},
+    {Field::python_file, "Python File:", 2},
+    {Field::output_folder, "Output folder:", 3},
+}};
+
+TEST_F(FormWindow, EachFieldStandsUnderItsLabelWithItsBrowseButtonBeside)
+{
+    for (const FieldOnScreen& c : fields_on_screen) {
+        const std::string entry = form->state.entry[c.field];
+        SCOPED_TRACE(entry + " under " + c.label);
+        const std::string label = eval({"text_item", c.label});
+        const int label_x = coordinate(label, 0);
+        const int label_y = coordinate(label, 1);
+        const int x = pixels("winfo x " + entry);
+        const int y = pixels("winfo y " + entry);
+        // Indented a little from its label, and its top 55 to 66 pixels below the label's.
+        EXPECT_GT(x - label_x, 0);
+        EXPECT_LT(x - label_x, 30);
+        EXPECT_GE(y - label_y, 55);
+        EXPECT_LE(y - label_y, 66);
+        if (c.browse_button == 0)
+            continue;
+        const std::string button = form->state.button[c.browse_button];
+        // Just right of the field, their middles level within a pixel.
+        const int gap = pixels("winfo x " + button) - (x + pixels("winfo width " + entry));
+        EXPECT_GT(gap, 0);
+        EXPECT_LT(gap, 20);
+        EXPECT_LE(std::abs(2 * pixels("winfo y " + button) + pixels("winfo height " + button) -
+                           (2 * y + pixels("winfo height " + entry))),
+                  2);
     }
 }
 
 struct ButtonCase {
     std::size_t n;
     const char* command;
-    const char* geometry;  // on screen, in whole pixels
 };
 
 constexpr std::array<ButtonCase, 4> buttons{{
-    {1, "build", "392x100+308+736"},
-    {2, "select_py_file", "48x38+927+381"},
-    {3, "select_folder", "48x38+927+516"},
-    {4, "select_ico_file", "48x39+927+645"},
+    {1, "build"},
+    {2, "select_py_file"},
+    {3, "select_folder"},
+    {4, "select_ico_file"},
 }};
 
 TEST_F(FormWindow, ButtonsAreFlatPicturesOfTheirPlacedSize)
@@ -222,9 +294,12 @@ TEST_F(FormWindow, ButtonsAreFlatPicturesOfTheirPlacedSize)
                        " cget -cursor] [" + button + " cget -relief] [" + button + " cget -text]"),
                   "button_image_" + std::to_string(c.n) + " 0 0 " + c.command + " hand2 flat {}");
         // The size comes from the placement, not from the picture.
-        EXPECT_EQ(eval("winfo geometry " + button), c.geometry);
+        EXPECT_EQ(eval("winfo geometry " + button), eval("placed_geometry " + button));
     }
-    EXPECT_EQ(eval("expr {[winfo y .button_1] + [winfo height .button_1]}"), "836");
+    // Rounded on screen, the build button's top and height still end where
+    // its unrounded ones do.
+    EXPECT_EQ(eval("expr {[winfo y .button_1] + [winfo height .button_1]}"),
+              eval("set at [place_command .button_1]; expr {round([lindex $at 5] + [lindex $at 9])}"));
 }
 
 TEST_F(FormWindow, WidgetsLieAboveTheCanvasInCreationOrder)
