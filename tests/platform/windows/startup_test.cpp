@@ -53,6 +53,15 @@ TEST(ProgramFolder, IsTheFolderOfTheRunningExecutable)
     EXPECT_EQ(probe_output(program, L"folder", temp.path()), utf8(folder));
 }
 
+TEST(ProgramFolder, IsTheRealFolderWhenStartedThroughALink)
+{
+    // Made beside the probe by the build: a symbolic link in another folder.
+    const fs::path link = platform::program_folder() / "probe_link" / "probe.exe";
+    ASSERT_TRUE(fs::exists(link));
+    TempFolder temp("program-folder-link");
+    EXPECT_EQ(probe_output(link, L"folder", temp.path()), utf8(platform::program_folder()));
+}
+
 TEST(BundledScriptLibrary, IsFoundBesideTheProgramOrOneFolderUp)
 {
     struct Layout {
