@@ -102,6 +102,14 @@ TEST(DpiAwareness, IsSetThroughShcore)
     EXPECT_NO_THROW(platform::make_process_dpi_aware());
 }
 
+TEST(DpiAwareness, TakesShcoreFromTheSystemFolderNotFromBesideTheProgram)
+{
+    TempFolder temp("planted");
+    const fs::path program = copy_probe(temp.path() / "downloads" / "probe.exe");
+    fs::copy_file(platform::program_folder() / "planted" / "shcore.dll", program.parent_path() / "shcore.dll");
+    EXPECT_EQ(probe_output(program, L"dpi", temp.path()), "ok");
+}
+
 TEST(StandardStreams, MissingOnesAreOpenedOnTheNullDevicePresentOnesKept)
 {
     struct Setup {
