@@ -8,10 +8,15 @@ namespace {
 constexpr std::wstring_view verbatim_prefix = L"\\\\?\\";
 constexpr std::wstring_view verbatim_unc_prefix = L"\\\\?\\UNC\\";
 
+bool is_drive_letter(wchar_t c)
+{
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z');
+}
+
+// X:\ and what follows.
 bool is_drive_path(std::wstring_view path)
 {
-    const bool letter = path.size() >= 3 && ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z'));
-    return letter && path[1] == L':' && path[2] == L'\\';
+    return path.size() >= 3 && is_drive_letter(path[0]) && path[1] == L':' && path[2] == L'\\';
 }
 
 // Ordinary paths are normalised by the system: a trailing dot or blank of a
