@@ -19,10 +19,13 @@ using SetProcessDpiAwarenessFunction = HRESULT(WINAPI*)(int);
 void make_process_dpi_aware()
 {
     // Loaded by name here rather than imported, so that a system without it
-    // fails at this step and not when the program is loaded.
-    const LoadedLibrary shcore(::LoadLibraryW(L"shcore.dll"));
+    // fails at this step and not when the program is loaded; from the system
+    // folder only, so that a shcore.dll planted beside a downloaded program
+    // never runs.
+    const LoadedLibrary shcore(::LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
     if (!shcore)
-        throw std::runtime_error("cannot load shcore.dll: " + system_message(::GetLastError()));
+        throw std::runtime_error("cannot load shcore.dll from the system folder: " +
+                                 system_message(::GetLastError()));
     const FARPROC found = ::GetProcAddress(shcore.get(), "SetProcessDpiAwareness");
     if (found == nullptr)
         throw std::runtime_error("shcore.dll has no SetProcessDpiAwareness: " + system_message(::GetLastError()));

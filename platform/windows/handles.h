@@ -16,7 +16,7 @@ using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 struct LibraryFreer {
     void operator()(HMODULE module) const { ::FreeLibrary(module); }
 };
-// A library loaded with LoadLibraryW, freed with FreeLibrary.
+// A library loaded with LoadLibraryExW, freed with FreeLibrary.
 using LoadedLibrary = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryFreer>;
 
 }  // namespace platform

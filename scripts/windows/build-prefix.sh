@@ -1,13 +1,32 @@
 #!/usr/bin/env bash
 # Builds Tcl 8.6, Tk 8.6 and libcurl (Schannel) for 64-bit Windows, static,
-# from Debian's source packages, into a prefix cached outside the clone.
-# Prints the prefix folder on its last line. A prefix already built for the
-# same source versions is reused.
+# from Debian's source packages at the versions pinned in prefix-versions,
+# into a prefix cached outside the clone. Prints the prefix folder on its
+# last line. A prefix already built from the pinned versions is reused
+# without reaching the network.
 set -euo pipefail
 host=x86_64-w64-mingw32
 recipe=r1   # raise when the way the prefix is built changes
 cache=${TOVRIN_WINDOWS_CACHE:-$HOME/.cache/tovrin-windows}
+pins=$(dirname "$0")/prefix-versions
 jobs=$(nproc)
+
+fail() { echo "build-prefix.sh: $*" >&2; exit 1; }
+pinned() {
+  local version
+  version=$(sed -n "s/^$1=//p" "$pins")
+  [ -n "$version" ] || fail "$pins pins no version of $1"
+  echo "$version"
+}
+tcl_v=$(pinned tcl8.6); tk_v=$(pinned tk8.6); curl_v=$(pinned curl)
+sources=("tcl8.6=$tcl_v" "tk8.6=$tk_v" "curl=$curl_v")
+prefix="$cache/tcl-$tcl_v-tk-$tk_v-curl-$curl_v-$recipe"
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+echo "Building the Windows prefix $prefix" >&2
 mkdir -p "$cache"
 work=$(mktemp -d "$cache/work.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -25,20 +44,20 @@ SOURCES
 apt_opts=(-o "Dir::Etc::sourcelist=$work/apt/sources.list" -o "Dir::Etc::sourceparts=-"
           -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache"
           -o "APT::Sandbox::User=$(id -un)")
-apt-get "${apt_opts[@]}" -q update >&2
-source_version() { apt-cache "${apt_opts[@]}" showsrc "$1" | sed -n 's/^Version: //p' | sort -V | tail -n1; }
-tcl_v=$(source_version tcl8.6); tk_v=$(source_version tk8.6); curl_v=$(source_version curl)
-prefix="$cache/tcl-$tcl_v-tk-$tk_v-curl-$curl_v-$recipe"
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
+apt-get "${apt_opts[@]}" -q update --error-on=any >&2 ||
+  fail "cannot fetch Debian's source lists to build the missing prefix $prefix"
+# A pinned version that the archive no longer offers (Debian keeps only the
+# latest of each suite) is said, with the one it offers, rather than built.
+for pin in "${sources[@]}"; do
+  package=${pin%%=*}; version=${pin#*=}
+  offered=$(apt-cache "${apt_opts[@]}" showsrc "$package" | sed -n 's/^Version: //p' | sort -uV)
+  grep -qxF -- "$version" <<< "$offered" ||
+    fail "$package $version is pinned in $pins, but the archive offers $(paste -sd' ' <<< "${offered:-none}"): move the pin (see the README)"
+done
 
-echo "Building the Windows prefix $prefix" >&2
 rm -rf "$prefix"
 mkdir -p "$work/src"
-(cd "$work/src" && apt-get "${apt_opts[@]}" -q source --download-only \
-   "tcl8.6=$tcl_v" "tk8.6=$tk_v" "curl=$curl_v" >&2)
+(cd "$work/src" && apt-get "${apt_opts[@]}" -q source --download-only "${sources[@]}" >&2)
 for dsc in "$work"/src/*.dsc; do
   (cd "$work/src" && dpkg-source -q -x "$dsc" >&2)
 done

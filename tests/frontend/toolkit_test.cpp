@@ -49,4 +49,22 @@ TEST_F(Toolkit, LeavesNoVariableInTheEnvironment)
         EXPECT_EQ(interp.eval({"info", "exists", std::string("env(") + name + ")"}).str(), "0") << name;
 }
 
+// What the programs may need of the shipped library at run time works from
+// it: time zones (clock), Tk's message catalogues (msgcat), encodings.
+TEST_F(Toolkit, TheShippedLibraryServesTimeZonesCataloguesAndEncodings)
+{
+    start_tk(interp);
+    EXPECT_EQ(interp.eval({"clock", "format", 0, "-timezone", ":Europe/Berlin", "-format", "%H"}).str(), "01");
+    EXPECT_NO_THROW(interp.eval({"package", "require", "msgcat"}));
+    EXPECT_EQ(interp.eval({"eval", "binary encode hex [encoding convertto cp936 \u4e2d]"}).str(), "d6d0");
+}
+
+// Only what the programs need ships: no test framework, no HTTP client.
+TEST_F(Toolkit, TheShippedLibraryHoldsNoTestFrameworkNorHttpClient)
+{
+    start_tk(interp);
+    for (const char* package : {"tcltest", "http"})
+        EXPECT_EQ(interp.eval({"catch", std::string("package require ") + package}).str(), "1") << package;
+}
+
 }  // namespace

@@ -41,6 +41,21 @@ class FrontEndStart(harness.WineTest):
         self.assertEqual([name for name in self.watch.mapped_names() if not name.endswith("cmd.exe")],
                          ["Tovrin"])
 
+    def test_started_through_a_link_in_another_folder_finds_its_files_beside_the_real_program(self):
+        # Nothing beside the link: pictures and script library are found
+        # only when the link is resolved. Started from the link's folder, so
+        # no checker is launched there.
+        elsewhere = self.folder / "elsewhere"
+        elsewhere.mkdir()
+        (elsewhere / "Tovrin.exe").symlink_to(self.app / "Tovrin.exe")
+        program = self.start(elsewhere / "Tovrin.exe", elsewhere)
+        window = harness.wait_for_window("Tovrin", 60)
+        self.assertIsNotNone(window, self.error_output())
+        harness.close_by_keyboard(window)
+        self.assertEqual(program.wait(30), 0)
+        # Only cmd speaks, of the checker's folder missing here.
+        self.assertNotIn("Tovrin", self.error_output())
+
     def test_a_missing_picture_ends_with_1_and_one_line_after_starting_the_checker(self):
         (self.app / "assets" / "frame0" / "entry_3.png").unlink()
         program = self.start_front_end()

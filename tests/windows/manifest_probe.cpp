@@ -18,6 +18,8 @@ using Module = std::unique_ptr<std::remove_pointer_t<HMODULE>, FreeModule>;
 
 int main()
 {
+    // By name on purpose: the manifest's redirection of that name is what
+    // is looked at. A test program, never shipped.
     Module comctl32{LoadLibraryW(L"comctl32.dll")};
     if (!comctl32) {
         std::puts("comctl32.dll did not load");

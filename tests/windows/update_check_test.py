@@ -73,8 +73,11 @@ class UpdateCheck(harness.WineTest):
     def install_version(self, text):
         (self.installed / "version.txt").write_bytes(text.encode())
 
-    def start_checker(self):
-        return self.start(self.installed / "TovrinUpdatingSystem.exe", self.installed,
+    def start_checker(self, folder=None):
+        """Starts TovrinUpdatingSystem.exe in its folder, or in another
+        folder that holds a link to it."""
+        folder = folder or self.installed
+        return self.start(folder / "TovrinUpdatingSystem.exe", folder,
                           environment={"PATH": f"{self.bin}:/usr/bin:/bin"})
 
     def answer(self, title, icon_colour, key):
@@ -104,6 +107,23 @@ class UpdateCheck(harness.WineTest):
         self.assertTrue(harness.wait_until(self.browser_log.exists, 30), "no browser was started")
         self.assertEqual(self.browser_log.read_text(),
                          f"https://localhost:{PORT}/releases/download/Tovrin2.0/TovrinSetup2.0.exe\n")
+
+    def test_started_through_a_link_it_finds_its_files_beside_the_real_program(self):
+        # The certificate bundle and the script library lie beside the real
+        # program only; version.txt comes from the working directory, the
+        # link's folder.
+        self.serve_page(page_announcing("2.0"))
+        self.install_version("2.0")
+        elsewhere = self.folder / "elsewhere"
+        elsewhere.mkdir()
+        (elsewhere / "TovrinUpdatingSystem.exe").symlink_to(self.installed / "TovrinUpdatingSystem.exe")
+        (elsewhere / "version.txt").write_text("1.1")
+        checker = self.start_checker(elsewhere)
+        self.wait_for_window("Update found", 60)
+        self.answer("Update found", "blue", "n")
+        self.assertEqual(checker.wait(30), 0)
+        self.assertEqual(self.error_output(), "")
+        self.assertFalse(self.browser_log.exists())
 
     def test_failures_end_in_the_error_box_and_exit_0(self):
         cases = [

@@ -53,6 +53,15 @@ TEST(ProgramFolder, IsTheFolderOfTheRunningExecutable)
     EXPECT_EQ(probe_output(program, L"folder", temp.path()), utf8(folder));
 }
 
+TEST(ProgramFolder, IsTheRealFolderWhenStartedThroughALink)
+{
+    // Made beside the probe by the build: a symbolic link in another folder.
+    const fs::path link = platform::program_folder() / "probe_link" / "probe.exe";
+    ASSERT_TRUE(fs::exists(link));
+    TempFolder temp("program-folder-link");
+    EXPECT_EQ(probe_output(link, L"folder", temp.path()), utf8(platform::program_folder()));
+}
+
 TEST(BundledScriptLibrary, IsFoundBesideTheProgramOrOneFolderUp)
 {
     struct Layout {
@@ -91,6 +100,14 @@ TEST(BundledScriptLibrary, IsFoundBesideTheProgramOrOneFolderUp)
 TEST(DpiAwareness, IsSetThroughShcore)
 {
     EXPECT_NO_THROW(platform::make_process_dpi_aware());
+}
+
+TEST(DpiAwareness, TakesShcoreFromTheSystemFolderNotFromBesideTheProgram)
+{
+    TempFolder temp("planted");
+    const fs::path program = copy_probe(temp.path() / "downloads" / "probe.exe");
+    fs::copy_file(platform::program_folder() / "planted" / "shcore.dll", program.parent_path() / "shcore.dll");
+    EXPECT_EQ(probe_output(program, L"dpi", temp.path()), "ok");
 }
 
 TEST(StandardStreams, MissingOnesAreOpenedOnTheNullDevicePresentOnesKept)

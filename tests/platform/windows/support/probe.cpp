@@ -4,9 +4,11 @@
 //   probe library          prints the bundled script library, or "none"
 //   probe streams REPORT   opens the missing standard streams, uses all
 //                          three and writes what it found into REPORT
+//   probe dpi              makes itself DPI aware; prints "ok", or the failure
 //   probe                  (as the update checker) writes its working
 //                          directory into started.txt there
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <io.h>
@@ -89,6 +91,16 @@ int main(int argc, char* argv[])
         else
             std::fputs("none", stdout);
         return 0;
+    }
+    if (command == "dpi") {
+        try {
+            platform::make_process_dpi_aware();
+            std::fputs("ok", stdout);
+            return 0;
+        } catch (const std::exception& failure) {
+            std::fputs(failure.what(), stdout);
+            return 1;
+        }
     }
     if (command == "streams" && argc > 2)
         return probe_streams(argv[2]);
