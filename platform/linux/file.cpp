@@ -1,22 +1,15 @@
 #include "platform.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
 #include <unistd.h>
 
+#include "linux/native_path.h"
+
 namespace platform {
 namespace {
-
-// Windows paths may use "\" between components; here it becomes "/".
-std::string native_path(std::string_view path)
-{
-    std::string native(path);
-    std::replace(native.begin(), native.end(), '\\', '/');
-    return native;
-}
 
 [[noreturn]] void fail(const char* what, const std::string& path, int error)
 {

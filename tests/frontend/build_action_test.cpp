@@ -1,12 +1,16 @@
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>
 
+#include "child_process.h"
 #include "live_form.h"
 #include "stand_in_programs.h"
+#include "wine_prefix.h"
 
 namespace fs = std::filesystem;
 
@@ -273,8 +277,65 @@ TEST_F(BuildAction, YesRunsTheWrittenFile)
     press(1);
     ASSERT_TRUE(stand_in::appears_within(programs.wine_record(), std::chrono::seconds(20)));
     const std::string arguments = stand_in::slurp(programs.wine_record());
-    EXPECT_EQ(arguments.substr(0, arguments.find("WINDOWID=")), "cmd\n/c\n" + output + "\\Build.bat\n");
+    EXPECT_EQ(arguments.substr(0, arguments.find("WINDOWID=")), out.string() + "\ncmd\n/c\nBuild.bat\n");
     EXPECT_TRUE(programs.release_wine());
+}
+
+// Runs a shell command line of the test (PATH may hold only stand-ins).
+int shell(const std::string& command)
+{
+    return std::system(("PATH=/usr/bin:/bin; " + command).c_str());
+}
+
+// Yes runs the file in wine's own cmd, in a real terminal, through to its
+// end, whatever characters that cmd reads specially the folder's name holds.
+TEST_F(BuildAction, YesRunsTheFileToItsEndWhateverTheFolderIsCalled)
+{
+    const fs::path odd = folder / "x&y %PATH% ^z (1)!a!";
+    fs::create_directories(odd / "my.app.build");
+    std::ofstream(odd / "my.app.build" / "left.over") << "from the compiler";
+    WinePrefix wine(folder / "wine");
+    stand_in::Programs programs(folder / "programs");
+    programs.real_xterm_as("xterm");
+    programs.real_wine();
+    // The stand-in compiler is a Linux program on wine's PATH. Wine starts
+    // such a program without waiting for it, so it only records where and
+    // with what it was run; the compiler's build folder is made above.
+    const fs::path python = folder / "python";
+    const fs::path record = folder / "python-run";
+    fs::create_directories(python);
+    std::ofstream(python / "python.exe") << "#!/bin/sh\n{ pwd; printf '%s\\n' \"$@\"; } > '" << record.string()
+                                         << ".part'\n/bin/mv '" << record.string() << ".part' '" << record.string()
+                                         << "'\n";
+    fs::permissions(python / "python.exe", fs::perms::owner_all);
+    wine.add_to_path(python);
+
+    fill_form("n");
+    fill(8, odd.string());
+    script_dialogs({"yes"});
+    press(1);
+
+    // A fresh prefix takes wine a while.
+    ASSERT_TRUE(stand_in::appears_within(record, std::chrono::seconds(120))) << "python was not run";
+    EXPECT_EQ(slurp(record), odd.string() +
+                                 "\n-m\nnuitka\n--product-name=My App\n--output-filename=My App\n"
+                                 "--file-version=1.0.0.0\n--company-name=Jane\n--standalone\nC:/src/my.app.py\n"
+                                 "--windows-icon-from-ico=C:/icons/app.ico\n");
+    ASSERT_TRUE(eventually([&] { return !fs::exists(odd / "my.app.build"); }, std::chrono::seconds(30)))
+        << "the build folder was not removed";
+    // The file waits for a key in its terminal, then deletes itself.
+    ASSERT_EQ(shell("timeout 10 xdotool search --sync --name '^Tovrin build$' > '" + folder.string() + "/window'"), 0)
+        << "no terminal titled Tovrin build";
+    const std::string window = std::to_string(std::stoul(slurp(folder / "window")));
+    EXPECT_TRUE(fs::exists(odd / "Build.bat"));
+    EXPECT_TRUE(eventually(
+        [&] {
+            shell("xdotool windowfocus --sync " + window + " && xdotool key Return");
+            return eventually([&] { return !fs::exists(odd / "Build.bat"); }, std::chrono::seconds(5));
+        },
+        std::chrono::seconds(30)))
+        << "Build.bat is still there";
+    EXPECT_TRUE(fs::is_empty(odd));
 }
 
 }  // namespace

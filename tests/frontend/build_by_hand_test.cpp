@@ -103,7 +103,7 @@ TEST_F(BuildByHand, TypeClickAndAnswer)
               "del \"" + win_out + "\\Build.bat\"");
     ASSERT_TRUE(stand_in::appears_within(programs.wine_record(), std::chrono::seconds(20)));
     const std::string arguments = stand_in::slurp(programs.wine_record());
-    EXPECT_EQ(arguments.substr(0, arguments.find("WINDOWID=")), "cmd\n/c\n" + win_out + "\\Build.bat\n");
+    EXPECT_EQ(arguments.substr(0, arguments.find("WINDOWID=")), out.string() + "\ncmd\n/c\nBuild.bat\n");
     EXPECT_TRUE(programs.release_wine());
 }
 

@@ -1,6 +1,8 @@
 #include "platform.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -64,27 +66,72 @@ std::vector<std::string> children()
     return names;
 }
 
+// The path as the front end hands it over: "\" between components.
+std::string with_backslashes(std::string path)
+{
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+// What the stand-in wine recorded up to the terminal's window id.
+std::string recorded_run(const stand_in::Programs& programs)
+{
+    const std::string record = stand_in::slurp(programs.wine_record());
+    return record.substr(0, record.find("WINDOWID="));
+}
+
 TEST_F(StartBatchFile, RunsTheFileInWineCmdInsideANewTerminalWindow)
 {
     programs->real_xterm_as("xterm");
     programs->recording_wine();
-    const std::string path = "C:\\My \"odd\" & 100% folder\\Build.bat";
+    const fs::path out = folder / "My \"odd\" & 100% folder";
+    fs::create_directories(out);
 
     const auto started = std::chrono::steady_clock::now();
-    platform::start_batch_file(path);
+    platform::start_batch_file(with_backslashes(out.string()) + "\\Build.bat");
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << "waited for the batch file";
     EXPECT_EQ(children(), std::vector<std::string>{});
 
     ASSERT_TRUE(appears_within(programs->wine_record(), 20s)) << "wine was not started in a terminal";
+    // cmd sees none of the folder's name: it starts there.
+    EXPECT_EQ(recorded_run(*programs), out.string() + "\ncmd\n/c\nBuild.bat\n");
     // xterm tells the programs it runs the id of its window.
-    const std::string expected = "cmd\n/c\n" + path + "\nWINDOWID=";
-    const std::string arguments = stand_in::slurp(programs->wine_record());
-    ASSERT_EQ(arguments.substr(0, expected.size()), expected);
-    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(arguments.at(expected.size()))))
-        << "not inside a terminal window: " << arguments;
+    const std::string record = stand_in::slurp(programs->wine_record());
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(record.at(record.find("WINDOWID=") + 9))))
+        << "not inside a terminal window: " << record;
+    EXPECT_EQ(std::system("/usr/bin/xdotool search --name '^Tovrin build$' >/dev/null"), 0)
+        << "no terminal window titled Tovrin build";
 
     ASSERT_TRUE(programs->release_wine());
     EXPECT_EQ(children(), std::vector<std::string>{}) << "the terminal was left to this process";
+}
+
+TEST_F(StartBatchFile, CmdStartsInTheFolderOfTheFile)
+{
+    struct Case {
+        std::string path;  // as handed over
+        fs::path folder;   // where cmd starts
+    };
+    const fs::path home = fs::current_path();
+    fs::current_path(folder);
+    const Case cases[] = {
+        {"Build.bat", folder},
+        {"mixed/and\\back\\Build.bat", folder / "mixed/and/back"},
+        {with_backslashes(folder.string()) + "\\doubled\\\\Build.bat", folder / "doubled"},
+        {"\\Build.bat", "/"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        fs::create_directories(c.folder);
+        programs.emplace(folder / ("programs-" + std::to_string(++n)));
+        programs->real_xterm_as("xterm");
+        programs->recording_wine();
+        platform::start_batch_file(c.path);
+        EXPECT_TRUE(appears_within(programs->wine_record(), 20s)) << c.path;
+        EXPECT_EQ(recorded_run(*programs), c.folder.string() + "\ncmd\n/c\nBuild.bat\n") << c.path;
+        EXPECT_TRUE(programs->release_wine()) << c.path;
+    }
+    fs::current_path(home);
 }
 
 TEST_F(StartBatchFile, PrefersTheSystemsTerminalEmulator)
@@ -92,7 +139,7 @@ TEST_F(StartBatchFile, PrefersTheSystemsTerminalEmulator)
     programs->real_xterm_as("x-terminal-emulator");
     programs->recording_terminal("xterm");
     programs->recording_wine();
-    platform::start_batch_file("C:\\out\\Build.bat");
+    platform::start_batch_file(with_backslashes(folder.string()) + "\\Build.bat");
     ASSERT_TRUE(appears_within(programs->wine_record(), 20s));
     EXPECT_FALSE(fs::exists(programs->started_marker("xterm")));
 }

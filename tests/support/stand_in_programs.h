@@ -1,7 +1,7 @@
 // Programs on a PATH of the test's own: the real xterm under the names the
-// test gives it, and a stand-in for wine that records what it was asked to
-// run (one argument a line, then the terminal's window id) and waits until
-// the test releases it.
+// test gives it, and wine, real or a stand-in that records where and what it
+// was asked to run (its working directory, then one argument a line, then the
+// terminal's window id) and waits until the test releases it.
 #pragma once
 
 #include <chrono>
@@ -53,11 +53,12 @@ public:
     Programs& operator=(const Programs&) = delete;
 
     void real_xterm_as(const std::string& name) { fs::create_symlink("/usr/bin/xterm", bin_ / name); }
+    void real_wine() { fs::create_symlink("/usr/bin/wine", bin_ / "wine"); }
 
     void recording_wine()
     {
         const std::string record = wine_record().string();
-        script("wine", "printf '%s\\n' \"$@\" \"WINDOWID=$WINDOWID\" > '" + record + ".part'\n"
+        script("wine", "printf '%s\\n' \"$(pwd)\" \"$@\" \"WINDOWID=$WINDOWID\" > '" + record + ".part'\n"
                        "mv '" + record + ".part' '" + record + "'\n"
                        "i=0; while [ ! -e '" + (folder_ / "release").string() +
                        "' ] && [ $i -lt 200 ]; do sleep 0.1; i=$((i+1)); done\n"

@@ -1,7 +1,13 @@
 // The real checker program, built with a loopback version page, run from a
 // folder laid out like an installation, answered by key presses on Xvfb.
+#include <arpa/inet.h>
+#include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "support/dialog_keys.h"
 #include "support/https_test_server.h"
@@ -12,9 +18,10 @@ namespace {
 using test_support::ChildProcess;
 using test_support::ProcessOptions;
 
-class Program : public ::testing::Test {
+// The checker installed in a folder of the test's own and started from there.
+class InstalledChecker : public ::testing::Test {
 protected:
-    Program()
+    InstalledChecker()
     {
         const auto installed = folder.path() / "TovrinUpdatingSystem";
         std::filesystem::create_directories(installed);
@@ -23,21 +30,27 @@ protected:
         folder.write("TovrinUpdatingSystem/version.txt", "1.1");
     }
 
-    std::unique_ptr<ChildProcess> start(ProcessOptions options = {})
+    // `launcher`: words that run the program, given as the last one.
+    std::unique_ptr<ChildProcess> start(ProcessOptions options = {}, std::vector<std::string> launcher = {})
     {
         if (!options.working_directory)
             options.working_directory = folder.path() / "TovrinUpdatingSystem";
         options.environment.emplace("PATH", opener.bin().string() + ":/usr/bin:/bin");
-        return std::make_unique<ChildProcess>(
-            std::vector<std::string>{(folder.path() / "TovrinUpdatingSystem/TovrinUpdatingSystem").string()}, options);
+        launcher.push_back((folder.path() / "TovrinUpdatingSystem/TovrinUpdatingSystem").string());
+        return std::make_unique<ChildProcess>(launcher, options);
     }
 
     test_support::PrivateDisplay display;
     test_support::TempFolder folder;
     test_support::TestCertificates certificates{folder.path() / "pki"};
+    test_support::RecordingOpener opener{folder};
+};
+
+// With its version page served on loopback.
+class Program : public InstalledChecker {
+protected:
     test_support::HttpsTestServer server{certificates, folder.path() / "routes",
                                          test_support::ServerCertificate::localhost, TOVRIN_TEST_PORT};
-    test_support::RecordingOpener opener{folder};
 };
 
 const std::string announcing_2_0 = "<html><head><meta name=\"current-version\" content=\"2.0\"></head></html>";
@@ -99,6 +112,79 @@ TEST_F(Program, EndsWithoutWindow)
     for (const auto& c : cases)
         EXPECT_EQ(start(c.options)->wait_for(30), std::optional<int>(c.status)) << c.name;
     EXPECT_FALSE(opener.was_started());
+}
+
+// A version page that accepts the connection and never answers.
+class SilentPage {
+public:
+    explicit SilentPage(int port) : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        const int on = 1;
+        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(listener_, 4) != 0)
+            throw std::runtime_error("cannot listen on port " + std::to_string(port));
+    }
+    SilentPage(const SilentPage&) = delete;
+    SilentPage& operator=(const SilentPage&) = delete;
+    ~SilentPage()
+    {
+        if (connection_ >= 0)
+            ::close(connection_);
+        ::close(listener_);
+    }
+    // Waits up to `seconds` for a connection, then holds it open.
+    bool accepted_within(int seconds)
+    {
+        pollfd waiting{listener_, POLLIN, 0};
+        if (::poll(&waiting, 1, seconds * 1000) != 1)
+            return false;
+        connection_ = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        return connection_ >= 0;
+    }
+
+private:
+    int listener_;
+    int connection_ = -1;
+};
+
+// An interruption ends the run with exit status 1, as a failure that nothing
+// catches does, and not by the signal: while the page is awaited...
+TEST_F(InstalledChecker, InterruptedWhileWaitingForThePageEndsWithStatus1)
+{
+    SilentPage page(TOVRIN_TEST_PORT);
+    auto checker = start();
+    ASSERT_TRUE(page.accepted_within(30));
+    ::kill(checker->pid(), SIGINT);
+    EXPECT_EQ(checker->wait_for(30), std::optional<int>(1));
+}
+
+// ...and with a box open.
+TEST_F(Program, InterruptedWithTheQuestionOpenEndsWithStatus1)
+{
+    server.page("/tovrin/", "text/html; charset=utf-8", announcing_2_0);
+    auto checker = start();
+    ASSERT_NE(test_support::describe_message_box("TovrinUpdatingSystem"), "");
+    ::kill(checker->pid(), SIGINT);
+    EXPECT_EQ(checker->wait_for(30), std::optional<int>(1));
+    EXPECT_FALSE(opener.was_started());
+}
+
+// An interruption that the checker's starter ignores, as a shell does for a
+// job in the background, stays ignored: the question is answered as usual.
+TEST_F(Program, IgnoredInterruptionStaysIgnored)
+{
+    server.page("/tovrin/", "text/html; charset=utf-8", announcing_2_0);
+    auto checker = start({}, {"/bin/sh", "-c", "trap '' INT; exec \"$0\""});
+    ASSERT_NE(test_support::describe_message_box("TovrinUpdatingSystem"), "");
+    ::kill(checker->pid(), SIGINT);
+    auto person = test_support::press_keys_in_dialog("Update found", {"Escape"});
+    EXPECT_EQ(person->wait_for(30), std::optional<int>(0));
+    EXPECT_EQ(checker->wait_for(30), std::optional<int>(0));
 }
 
 }  // namespace
