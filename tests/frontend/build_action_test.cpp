@@ -311,7 +311,7 @@ TEST_F(BuildAction, YesRunsTheFileToItsEndWhateverTheFolderIsCalled)
     wine.add_to_path(python);
 
     fill_form("n");
-    fill(8, odd.string());
+    fill(Field::output_folder, odd.string());
     script_dialogs({"yes"});
     press(1);
 
