@@ -143,7 +143,7 @@ TEST_F(Program, PageOfCountlessAttributesIsHeldInLittleMoreThanItsSize)
         auto checker = start(measured());
         EXPECT_NE(test_support::describe_message_box("TovrinUpdatingSystem").find("(2.0)"), std::string::npos)
             << c.name;
-        // The page's bytes and its text, each about its size, are not held at once.
+        // At most the page's bytes and its text, each about its size, are held at once.
         EXPECT_LT(checker->peak_memory_so_far(), 2 * static_cast<long long>(page.size()) + program_itself)
             << c.name;
         auto person = test_support::press_keys_in_dialog("Update found", {"Return"});
