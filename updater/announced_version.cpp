@@ -1,19 +1,20 @@
 #include <stdexcept>
+#include <utility>
 
 #include "updater/html/meta_lookup.h"
 #include "updater/page.h"
 
 namespace updater {
 
-std::string announced_version(std::string_view page_text)
+std::string announced_version(std::string page_text)
 {
-    const html::AttributeLookup lookup =
-        html::find_first_attribute(page_text, "meta", "name", "current-version", "content");
+    html::AttributeLookup lookup =
+        html::find_first_attribute(std::move(page_text), "meta", "name", "current-version", "content");
     if (!lookup.element_found)
         throw std::runtime_error("the version page has no meta element named current-version");
     if (!lookup.attribute_value)
         throw std::runtime_error("the version page's current-version meta element has no attribute content");
-    return *lookup.attribute_value;
+    return std::move(*lookup.attribute_value);
 }
 
 }  // namespace updater

@@ -1,6 +1,7 @@
 #include "updater/https_client.h"
 
 #include <algorithm>
+#include <bit>
 #include <curl/curl.h>
 #include <stdexcept>
 
@@ -38,10 +39,19 @@ struct Reception {
     std::string status_line;
 };
 
+// Refuses what would take the body past its bound, which ends the transfer
+// with CURLE_WRITE_ERROR. The body grows in powers of two up to the bound,
+// so that no growth copies more than half of it.
 std::size_t collect_body(char* data, std::size_t size, std::size_t count, void* reception)
 {
-    static_cast<Reception*>(reception)->body.append(data, size * count);
-    return size * count;
+    auto& body = static_cast<Reception*>(reception)->body;
+    const std::size_t length = size * count;
+    if (length > largest_body - body.size())
+        return CURL_WRITEFUNC_ERROR;
+    if (body.capacity() - body.size() < length)
+        body.reserve(std::bit_ceil(body.size() + length));
+    body.append(data, length);
+    return length;
 }
 
 std::size_t collect_status_line(char* data, std::size_t size, std::size_t count, void* reception)
@@ -90,6 +100,9 @@ std::string transfer_failure(CURLcode code, const std::string& address, const ch
 {
     if (code == CURLE_TOO_MANY_REDIRECTS)
         return "Exceeded " + std::to_string(maximum_redirects) + " redirects.";
+    // Announced too large, or refused by collect_body (the only writer).
+    if (code == CURLE_FILESIZE_EXCEEDED || code == CURLE_WRITE_ERROR)
+        return "cannot get " + address + ": the page is larger than " + std::to_string(largest_body >> 20) + " MiB";
     std::string description = "cannot get " + address + ": " + curl_easy_strerror(code);
     if (*detail != '\0')
         description += " (" + std::string(detail) + ")";
@@ -141,6 +154,8 @@ Response HttpsClient::get(const std::string& address)
     clear_ca_folder(easy);
     set_option(easy, CURLOPT_NOSIGNAL, 1L);
     set_option(easy, CURLOPT_ERRORBUFFER, detail);
+    // A body announced larger than the bound is refused before it is read.
+    set_option(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(largest_body));
     set_option(easy, CURLOPT_WRITEFUNCTION, collect_body);
     set_option(easy, CURLOPT_WRITEDATA, &reception);
     set_option(easy, CURLOPT_HEADERFUNCTION, collect_status_line);

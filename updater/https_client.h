@@ -1,12 +1,17 @@
 // The one HTTPS GET of the update checker, with libcurl.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace updater {
+
+// The largest body a GET takes. A version page is a few kB; reading on past
+// this would only let a server fill the memory (it may send without end).
+inline constexpr std::size_t largest_body = std::size_t{64} << 20;
 
 // The answer to a GET, after redirects.
 struct Response {
@@ -29,7 +34,9 @@ public:
     // of them to HTTPS addresses. One GET per client: its connection is
     // closed when it returns.
     // Throws std::runtime_error with a one-line description naming the
-    // address when no answer arrives; any status counts as an answer.
+    // address when no answer arrives, or when the final answer's body is
+    // (or is announced to be) larger than `largest_body`; any status counts
+    // as an answer.
     Response get(const std::string& address);
 
 private:

@@ -8,20 +8,26 @@
 
 namespace updater {
 
-// CR LF and a lone CR each become one LF.
-inline std::string with_line_feeds(std::string_view text)
+// CR LF and a lone CR each become one LF, in place: the text only shrinks.
+inline void translate_line_feeds(std::string& text)
 {
-    std::string translated;
-    translated.reserve(text.size());
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '\r') {
-            translated += text[i];
+            text[kept++] = text[i];
             continue;
         }
-        translated += '\n';
+        text[kept++] = '\n';
         if (i + 1 < text.size() && text[i + 1] == '\n')
             ++i;
     }
+    text.resize(kept);
+}
+
+inline std::string with_line_feeds(std::string_view text)
+{
+    std::string translated(text);
+    translate_line_feeds(translated);
     return translated;
 }
 

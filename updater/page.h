@@ -19,6 +19,7 @@ std::string decode_body(std::string_view body, const std::optional<std::string>&
 
 // The value of the content attribute of the first meta element named
 // "current-version". Throws when there is no such element or attribute.
-std::string announced_version(std::string_view page_text);
+// Takes the text over: it is let go as soon as the value is found.
+std::string announced_version(std::string page_text);
 
 }  // namespace updater

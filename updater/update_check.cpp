@@ -12,13 +12,21 @@
 namespace updater {
 namespace {
 
+// The version page as text. Its bytes are let go when the text is made, and
+// the text when the version is found: at most two forms of the page are held
+// at once.
+std::string page_text(HttpsClient& client, const std::string& repolink)
+{
+    const Response response = client.get(repolink);
+    check_status(response);
+    return decode_body(response.body, response.content_type);
+}
+
 // Steps from the GET of the page to the opening of the download address.
 void check_and_offer(HttpsClient& client, const Addresses& addresses, const Facilities& facilities)
 {
     const std::string& repolink = addresses.version_page;
-    const Response response = client.get(repolink);
-    check_status(response);
-    const std::string version = announced_version(decode_body(response.body, response.content_type));
+    const std::string version = announced_version(page_text(client, repolink));
 
     // Held open across the question and the browser request.
     platform::File file = open_version_file();

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "meta_lookup.h"
@@ -49,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Decoding never breaks text apart: well-formed input gives well-formed
     // names and values.
     const bool well_formed = is_valid_utf8(document);
+    html::AttributeLookup first_match;  // found among all attributes
     html::StartTagTokenizer tokenizer(document);
     while (auto tag = tokenizer.next()) {
         require(!tag->name.empty() && !has_upper_case_ascii(tag->name));
@@ -57,9 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(!attribute.name.empty() && !has_upper_case_ascii(attribute.name));
             require(!well_formed || (is_valid_utf8(attribute.name) && is_valid_utf8(attribute.value)));
         }
+        const std::string* name = tag->attribute("name");
+        if (!first_match.element_found && tag->name == "meta" && name && *name == "current-version") {
+            first_match.element_found = true;
+            if (const std::string* content = tag->attribute("content")) first_match.attribute_value = *content;
+        }
     }
 
+    // The look-up keeps only the attributes it needs, and finds the same.
     const auto result = html::find_first_attribute(document, "meta", "name", "current-version", "content");
     require(result.element_found || !result.attribute_value);
+    require(result.element_found == first_match.element_found);
+    require(result.attribute_value == first_match.attribute_value);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "linux/iconv_handle.h"
 
@@ -62,10 +63,27 @@ std::size_t well_formed_length(std::string_view text)
     return length;
 }
 
-std::string with_ill_formed_bytes_replaced(std::string_view utf8)
+// The length of the well-formed start of `text`.
+std::size_t well_formed_prefix(std::string_view text)
 {
-    std::string text;
-    text.reserve(utf8.size());
+    std::size_t prefix = 0;
+    while (prefix < text.size()) {
+        const std::size_t length = well_formed_length(text.substr(prefix));
+        if (length == 0)
+            break;
+        prefix += length;
+    }
+    return prefix;
+}
+
+// Text that is well-formed already, as most is, is given back without a copy.
+std::string with_ill_formed_bytes_replaced(std::string decoded)
+{
+    const std::size_t prefix = well_formed_prefix(decoded);
+    if (prefix == decoded.size())
+        return decoded;
+    std::string text = decoded.substr(0, prefix);
+    std::string_view utf8 = std::string_view(decoded).substr(prefix);
     while (!utf8.empty()) {
         const std::size_t length = well_formed_length(utf8);
         if (length == 0) {
@@ -103,11 +121,12 @@ std::string decode_charset_lenient(std::string_view bytes, std::string_view char
     IconvHandle converter("UTF-8", std::string(charset).c_str());
     const std::size_t unit = code_unit_size(charset);
     std::string text;
+    text.reserve(bytes.size());  // most text decodes to about its own size
     bool resume = false;
     while (true) {
         std::size_t stopped_at = 0;
         if (converter.convert(bytes, text, &stopped_at, resume) || stopped_at >= bytes.size())
-            return with_ill_formed_bytes_replaced(text);
+            return with_ill_formed_bytes_replaced(std::move(text));
         // Skip the one unit that cannot start a character here.
         text.append(replacement_character);
         bytes.remove_prefix(std::min(bytes.size(), stopped_at + unit));

@@ -4,7 +4,12 @@
 Answers are files in the routes folder: a request for /a/b is answered from
 the file "~a~b" (every "/" of the path becomes "~"). Such a file holds the
 rest of the status line ("404 Not Found", or "404" for none), header lines,
-an empty line and the body, which is sent as it is with a Content-Length.
+an empty line and the body, which is sent as it is with a Content-Length
+(one that the route gives itself is sent instead, and the connection is then
+closed after the body). A header line "Test-Body: chunked", which is not
+sent, sends the body in chunks instead; "Test-Body: endless" sends it, in
+chunks, again and again until the client goes away (the body must not be
+empty then).
 A path /hops/N/rest redirects N times (302), the last time to /rest.
 Unknown paths answer 404. Prints the port it listens on, then serves until
 it is ended.
@@ -16,6 +21,10 @@ import ssl
 import sys
 import time
 from pathlib import Path
+
+CHUNKED = b"Test-Body: chunked"
+ENDLESS = b"Test-Body: endless"
+CHUNK_SIZE = 1 << 16
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -38,12 +47,37 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         head, _, body = route.read_bytes().partition(b"\n\n")
         status, *headers = head.split(b"\n")
-        self.answer(status, headers, body)
+        if CHUNKED in headers or ENDLESS in headers:
+            self.answer_in_chunks(status, [line for line in headers if line not in (CHUNKED, ENDLESS)], body,
+                                  endless=ENDLESS in headers)
+        else:
+            self.answer(status, headers, body)
 
     def answer(self, status, headers, body):
-        lines = [b"HTTP/1.1 " + status] + headers + [b"Content-Length: %d" % len(body)]
+        lines = [b"HTTP/1.1 " + status] + headers
+        if any(line.lower().startswith(b"content-length:") for line in headers):
+            self.close_connection = True  # the length may be untrue
+        else:
+            lines.append(b"Content-Length: %d" % len(body))
         self.wfile.write(b"\r\n".join(lines) + b"\r\n\r\n" + body)
         self.wfile.flush()
+
+    def answer_in_chunks(self, status, headers, body, endless):
+        lines = [b"HTTP/1.1 " + status] + headers + [b"Transfer-Encoding: chunked"]
+        if endless:
+            body = body * max(1, CHUNK_SIZE // len(body))  # a short body in larger chunks
+        self.close_connection = True
+        try:
+            self.wfile.write(b"\r\n".join(lines) + b"\r\n\r\n")
+            while True:
+                for start in range(0, len(body), CHUNK_SIZE):
+                    piece = body[start:start + CHUNK_SIZE]
+                    self.wfile.write(b"%x\r\n" % len(piece) + piece + b"\r\n")
+                if not endless:
+                    break
+            self.wfile.write(b"0\r\n\r\n")
+        except OSError:
+            pass  # the client has had enough
 
     def log_message(self, *args):
         pass

@@ -53,6 +53,17 @@ protected:
                                          test_support::ServerCertificate::localhost, TOVRIN_TEST_PORT};
 };
 
+// The error box as describe_message_box sees it.
+std::string error_box(const std::string& details)
+{
+    return "title: Error\n"
+           "icon: ::tk::icons::error\n"
+           "buttons: ok\n"
+           "root: withdrawn\n"
+           "message: Something went wrong while checking the updates. \n"
+           " Details: " + details + "\n";
+}
+
 const std::string announcing_2_0 = "<html><head><meta name=\"current-version\" content=\"2.0\"></head></html>";
 
 TEST_F(Program, YesOpensTheDownloadInTheBrowser)
@@ -79,17 +90,80 @@ TEST_F(Program, ErrorBoxIsClosedByItsKeyAndTheRunEndsNormally)
     server.route("/tovrin/", "503 Service Unavailable", "", "");
     auto checker = start();
     EXPECT_EQ(test_support::describe_message_box("TovrinUpdatingSystem"),
-              "title: Error\n"
-              "icon: ::tk::icons::error\n"
-              "buttons: ok\n"
-              "root: withdrawn\n"
-              "message: Something went wrong while checking the updates. \n"
-              " Details: 503 Server Error: Service Unavailable for url: " + server.address("/tovrin/") + "\n");
+              error_box("503 Server Error: Service Unavailable for url: " + server.address("/tovrin/")));
     auto person = test_support::press_keys_in_dialog("Error", {"Return"},
                                                      TOVRIN_TEST_OUTPUT_DIR "/error.png");
 
     EXPECT_EQ(person->wait_for(30), std::optional<int>(0));
     EXPECT_EQ(checker->wait_for(30), std::optional<int>(0));
+}
+
+// A version page is read up to 64 MiB; what is read is held in a small
+// multiple of its size, whatever the page holds. The checker's peak memory
+// is taken while its box is shown, after the page has been read.
+constexpr long long bound = 64ll << 20;
+// The program's own memory: its libraries, Tk and the TLS library, and in
+// the sanitizer build AddressSanitizer's shadow memory.
+#ifdef __SANITIZE_ADDRESS__
+constexpr long long program_itself = 80ll << 20;
+#else
+constexpr long long program_itself = 40ll << 20;
+#endif
+
+// Started for its peak memory to be measured: AddressSanitizer, in the
+// sanitizer build, is told to hold no freed memory back for its checks.
+ProcessOptions measured()
+{
+    const char* given = std::getenv("ASAN_OPTIONS");
+    return {.environment = {{"ASAN_OPTIONS", std::string(given ? given : "") + ":quarantine_size_mb=0"}}};
+}
+
+TEST_F(Program, EndlessPageEndsInTheErrorBoxNamingTheBound)
+{
+    server.route("/tovrin/", "200 OK", "Content-Type: text/html; charset=utf-8\nTest-Body: endless",
+                 "<a b b b b b b b ");
+    auto checker = start(measured());
+    EXPECT_EQ(test_support::describe_message_box("TovrinUpdatingSystem"),
+              error_box("cannot get " + server.address("/tovrin/") + ": the page is larger than 64 MiB"));
+    EXPECT_LT(checker->peak_memory_so_far(), bound + program_itself);
+    auto person = test_support::press_keys_in_dialog("Error", {"Return"});
+
+    EXPECT_EQ(person->wait_for(30), std::optional<int>(0));
+    EXPECT_EQ(checker->wait_for(30), std::optional<int>(0));
+}
+
+// Each attribute of every tag but the meta element's name and content is
+// read past: a tag of countless attributes costs no more than its text.
+TEST_F(Program, PageOfCountlessAttributesIsHeldInLittleMoreThanItsSize)
+{
+    constexpr std::size_t attributes = 20'000'000;  // a page of 40 MB
+    const struct {
+        const char* name;
+        std::string opening;
+        std::string closing;
+    } cases[] = {
+        {"in another tag", "<a", "><meta name=\"current-version\" content=\"2.0\">"},
+        {"in the meta element", "<meta", " name=\"current-version\" content=\"2.0\">"},
+    };
+    for (const auto& c : cases) {
+        std::string page = c.opening;
+        page.reserve(c.opening.size() + 2 * attributes + c.closing.size());
+        for (std::size_t i = 0; i < attributes; ++i)
+            page += " b";
+        page += c.closing;
+        server.page("/tovrin/", "text/html; charset=utf-8", page);
+
+        auto checker = start(measured());
+        EXPECT_NE(test_support::describe_message_box("TovrinUpdatingSystem").find("(2.0)"), std::string::npos)
+            << c.name;
+        // At most the page's bytes and its text, each about its size, are held at once.
+        EXPECT_LT(checker->peak_memory_so_far(), 2 * static_cast<long long>(page.size()) + program_itself)
+            << c.name;
+        auto person = test_support::press_keys_in_dialog("Update found", {"Return"});
+
+        EXPECT_EQ(person->wait_for(30), std::optional<int>(0)) << c.name;
+        EXPECT_EQ(checker->wait_for(30), std::optional<int>(0)) << c.name;
+    }
 }
 
 TEST_F(Program, EndsWithoutWindow)

@@ -100,6 +100,16 @@ const Case cases[] = {
      .error = "Exceeded 30 redirects."},
     {.name = "error_names_the_final_address", .body = meta_page("2.0"), .page_path = "/hops/2/missing",
      .error = "404 Client Error: Not Found for url: {server}/missing"},
+    // A page too large to be a version page.
+    {.name = "endless_page_ends_at_the_bound", .body = "<a b b b b b b b ",
+     .headers = "Content-Type: text/html; charset=utf-8\nTest-Body: endless", .version_file = std::nullopt,
+     .error = "cannot get {page}: the page is larger than 64 MiB"},
+    {.name = "endless_page_after_redirects_ends_at_the_bound", .body = "<meta name=\"current-version\" b b b ",
+     .headers = "Content-Type: text/html; charset=utf-8\nTest-Body: endless", .version_file = std::nullopt,
+     .page_path = "/hops/2/tovrin/", .error = "cannot get {page}: the page is larger than 64 MiB"},
+    {.name = "page_announced_larger_than_the_bound_is_refused_at_once", .body = meta_page("2.0"),
+     .headers = "Content-Type: text/html\nContent-Length: 67108865", .version_file = std::nullopt,
+     .error = "cannot get {page}: the page is larger than 64 MiB"},
     // Charsets of the body.
     {.name = "charset_windows_1252", .body = meta_page("2.0\x80"),
      .headers = "Content-Type: text/html; charset=windows-1252", .answer = false, .question = "2.0\xE2\x82\xAC"},
@@ -251,6 +261,27 @@ TEST_F(PassTest, NoConnectionEndsInTheErrorBoxNamingTheAddress)
 
     ASSERT_EQ(seen.errors.size(), 1u);
     EXPECT_NE(seen.errors[0].find(page), std::string::npos) << seen.errors[0];
+}
+
+// The bound is on the bytes received, whatever they hold: a page of just
+// that size is read to its end, one byte more is not.
+TEST_F(PassTest, PageOfTheLargestSizeIsReadAndOneByteMoreIsNot)
+{
+    const std::string meta = "<meta name=\"current-version\" content=\"2.0\">";
+    std::string page(updater::largest_body - meta.size(), '\n');
+    page += meta;
+    const std::string headers = "Content-Type: text/html; charset=utf-8\nTest-Body: chunked";
+    server.route("/tovrin/", "200 OK", headers, page);
+    page.insert(0, 1, '\n');
+    server.route("/larger/", "200 OK", headers, page);
+    write_version_file("1.1");
+
+    EXPECT_EQ(run_pass("/tovrin/", scripted(false)), 0);
+    EXPECT_EQ(run_pass("/larger/", scripted(false)), 0);
+
+    EXPECT_EQ(seen.questions, std::vector<std::string>{"2.0"});
+    EXPECT_EQ(seen.errors,
+              std::vector<std::string>{"cannot get " + server.address("/larger/") + ": the page is larger than 64 MiB"});
 }
 
 TEST_F(PassTest, VersionFileIsHeldOpenWhileAskingAndClosedAfter)

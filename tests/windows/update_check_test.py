@@ -63,12 +63,14 @@ class UpdateCheck(harness.WineTest):
     def trust(self, authority):
         shutil.copy(self.pki / authority, self.installed / "cacert.pem")
 
-    def serve_page(self, body):
-        """Serves the version page with this body, or none (404) for None."""
+    def serve_page(self, body, headers=()):
+        """Serves the version page with this body, or none (404) for None;
+        the headers may ask the server to send the body without end."""
         route = self.routes / "~tovrin~"
         route.unlink(missing_ok=True)
         if body is not None:
-            route.write_bytes(b"200 OK\nContent-Type: text/html; charset=utf-8\n\n" + body)
+            head = b"\n".join([b"200 OK", b"Content-Type: text/html; charset=utf-8", *headers])
+            route.write_bytes(head + b"\n\n" + body)
 
     def install_version(self, text):
         (self.installed / "version.txt").write_bytes(text.encode())
@@ -127,14 +129,16 @@ class UpdateCheck(harness.WineTest):
 
     def test_failures_end_in_the_error_box_and_exit_0(self):
         cases = [
-            ("missing page", "ca.pem", None,
+            ("missing page", "ca.pem", None, (),
              "404 Client Error: Not Found for url: " + VERSION_PAGE),
-            ("unknown certificate authority", "other-ca.pem", page_announcing("2.0"), None),
+            ("unknown certificate authority", "other-ca.pem", page_announcing("2.0"), (), None),
+            ("endless page", "ca.pem", b"<a b b b b b b b ", (b"Test-Body: endless",),
+             "cannot get " + VERSION_PAGE + ": the page is larger than 64 MiB"),
         ]
-        for name, authority, page, details in cases:
+        for name, authority, page, headers, details in cases:
             with self.subTest(name):
                 self.trust(authority)
-                self.serve_page(page)
+                self.serve_page(page, headers)
                 self.install_version("1.1")
                 checker = self.start_checker()
                 box = self.wine.describe_message_box("Error", 60)

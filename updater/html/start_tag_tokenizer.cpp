@@ -1,5 +1,7 @@
 #include "start_tag_tokenizer.h"
 
+#include <utility>
+
 #include "ascii.h"
 #include "line_feeds.h"
 #include "markup_declarations.h"
@@ -8,10 +10,15 @@
 
 namespace html {
 
+StartTagTokenizer::StartTagTokenizer(std::string_view document, AttributeSelection keep)
+    : StartTagTokenizer(std::string(document), std::move(keep)) {}
+
 // Input newlines are normalized (CR LF and a lone CR become LF) before
 // anything is tokenized.
-StartTagTokenizer::StartTagTokenizer(std::string_view document)
-    : text_(updater::with_line_feeds(document)) {}
+StartTagTokenizer::StartTagTokenizer(std::string&& document, AttributeSelection keep)
+    : text_(std::move(document)), keep_(std::move(keep)) {
+    updater::translate_line_feeds(text_);
+}
 
 std::optional<StartTag> StartTagTokenizer::next() {
     // Character references in text cannot hide a "<", so text is read past
@@ -35,7 +42,7 @@ std::optional<StartTag> StartTagTokenizer::next() {
 }
 
 std::optional<StartTag> StartTagTokenizer::read_start_tag() {
-    TagReader reader(text_, pos_ + 1);
+    TagReader reader(text_, pos_ + 1, keep_);
     auto tag = reader.read();
     pos_ = reader.end();
     if (tag) {
@@ -47,11 +54,12 @@ std::optional<StartTag> StartTagTokenizer::read_start_tag() {
 
 // End tags are read like start tags, attributes included, and then dropped.
 void StartTagTokenizer::skip_end_tag() {
+    static const AttributeSelection nothing = AttributeSelection::none();
     const std::size_t name_start = pos_ + 2;
     if (name_start >= text_.size()) {
         pos_ = text_.size();  // "</" at the end is text
     } else if (is_ascii_alpha(text_[name_start])) {
-        TagReader reader(text_, name_start);
+        TagReader reader(text_, name_start, nothing);
         reader.read();
         pos_ = reader.end();
     } else if (text_[name_start] == '>') {

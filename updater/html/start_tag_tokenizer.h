@@ -14,7 +14,10 @@ namespace html {
 
 class StartTagTokenizer {
 public:
-    explicit StartTagTokenizer(std::string_view document);
+    // Each start tag comes with the attributes that `keep` selects.
+    explicit StartTagTokenizer(std::string_view document, AttributeSelection keep = {});
+    // Takes the document over instead of copying it.
+    explicit StartTagTokenizer(std::string&& document, AttributeSelection keep = {});
 
     // The next start tag, or nothing at the end of the document.
     std::optional<StartTag> next();
@@ -24,6 +27,7 @@ private:
     void skip_end_tag();
 
     std::string text_;  // the document with its newlines normalized
+    AttributeSelection keep_;
     std::size_t pos_ = 0;
 };
 

@@ -17,14 +17,17 @@ void append_to_name(std::string& name, char c) {
 
 }  // namespace
 
-TagReader::TagReader(std::string_view text, std::size_t name_start)
-    : text_(text), pos_(name_start) {}
+TagReader::TagReader(std::string_view text, std::size_t name_start, const AttributeSelection& keep)
+    : text_(text), pos_(name_start), keep_(keep) {}
 
 std::optional<StartTag> TagReader::read() {
     State state = State::tag_name;
     while (pos_ < text_.size()) {
         state = step(state, text_[pos_]);
-        if (state == State::complete) return std::move(tag_);
+        if (state == State::complete) {
+            end_attribute();
+            return std::move(tag_);
+        }
     }
     return std::nullopt;
 }
@@ -70,8 +73,8 @@ TagReader::State TagReader::before_attribute_name(char c) {
 TagReader::State TagReader::in_attribute_name(char c) {
     if (is_ascii_whitespace(c) || c == '/' || c == '>') return State::after_attribute_name;
     ++pos_;
-    if (c == '=') return State::before_attribute_value;
-    append_to_name(tag_.attributes.back().name, c);
+    if (c == '=') return start_attribute_value();
+    append_to_name(attribute_->name, c);
     return State::attribute_name;
 }
 
@@ -83,7 +86,7 @@ TagReader::State TagReader::after_attribute_name(char c) {
     if (c == '/' || c == '=' || c == '>') {
         ++pos_;
         if (c == '/') return State::self_closing_start_tag;
-        return c == '=' ? State::before_attribute_value : State::complete;
+        return c == '=' ? start_attribute_value() : State::complete;
     }
     return start_attribute_name();
 }
@@ -143,15 +146,24 @@ TagReader::State TagReader::in_self_closing_start_tag(char c) {
 
 // Consumes the character at pos_ as the first of a new attribute's name.
 TagReader::State TagReader::start_attribute_name() {
-    tag_.attributes.emplace_back();
-    append_to_name(tag_.attributes.back().name, text_[pos_]);
+    end_attribute();
+    attribute_.emplace();
+    append_to_name(attribute_->name, text_[pos_]);
     ++pos_;
     return State::attribute_name;
 }
 
-// Consumes one character (or character reference) of an attribute value.
+// The "=" after the attribute's name has been consumed: its name is complete.
+TagReader::State TagReader::start_attribute_value() {
+    keeping_attribute_ = keep_.keeps(tag_.name, attribute_->name);
+    return State::before_attribute_value;
+}
+
+// Consumes one character (or character reference) of an attribute value; a
+// value that is not kept is read past.
 void TagReader::append_to_value(char c) {
-    auto& value = tag_.attributes.back().value;
+    std::string passed_over;
+    auto& value = keeping_attribute_ ? attribute_->value : passed_over;
     if (c == '&') {
         pos_ = append_character_reference(text_, pos_, value);
         return;
@@ -161,6 +173,19 @@ void TagReader::append_to_value(char c) {
         value += replacement_character;
     else
         value += c;
+}
+
+void TagReader::end_attribute() {
+    if (!attribute_) return;
+    if (keep_.keeps(tag_.name, attribute_->name)) {
+        std::string* earlier = keep_.keeps_repeats() ? nullptr : tag_.attribute(attribute_->name);
+        if (earlier)
+            *earlier = std::move(attribute_->value);
+        else
+            tag_.attributes.push_back(std::move(*attribute_));
+    }
+    attribute_.reset();
+    keeping_attribute_ = false;
 }
 
 }  // namespace html

@@ -13,7 +13,8 @@ namespace html {
 class TagReader {
 public:
     // `name_start` is the first letter of the tag name, just after "<" or "</".
-    TagReader(std::string_view text, std::size_t name_start);
+    // The reader keeps the attributes that `keep` selects.
+    TagReader(std::string_view text, std::size_t name_start, const AttributeSelection& keep);
 
     // The tag, or nothing when the document ends inside it (such a tag is dropped).
     std::optional<StartTag> read();
@@ -48,11 +49,18 @@ private:
     State in_self_closing_start_tag(char c);
 
     State start_attribute_name();
+    State start_attribute_value();
     void append_to_value(char c);
+    void end_attribute();
 
     std::string_view text_;
     std::size_t pos_;
+    const AttributeSelection& keep_;
     StartTag tag_;
+    // The attribute being read, and whether its value is kept (decided at
+    // the "=" that ends its name).
+    std::optional<Attribute> attribute_;
+    bool keeping_attribute_ = false;
 };
 
 }  // namespace html

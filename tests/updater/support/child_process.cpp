@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -146,6 +147,15 @@ std::optional<int> ChildProcess::wait_for(double seconds)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return status_;
+}
+
+long long ChildProcess::peak_memory_so_far() const
+{
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stoll(line.substr(6)) * 1024;  // "VmHWM:	  1234 kB"
+    throw std::runtime_error("the peak memory of process " + std::to_string(pid_) + " is not known");
 }
 
 int run_to_end(const std::vector<std::string>& argv, const ProcessOptions& options)

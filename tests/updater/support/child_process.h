@@ -33,6 +33,9 @@ public:
     // Waits at most `seconds`; nothing when it is still running then.
     std::optional<int> wait_for(double seconds);
     pid_t pid() const { return pid_; }
+    // The most memory the running process has held resident so far, in
+    // bytes: that of the program it runs now, not of what it ran before.
+    long long peak_memory_so_far() const;
 
 private:
     pid_t pid_ = -1;
