@@ -1,6 +1,9 @@
 #include "tcl_interp.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "dstring.h"
 
 namespace tcl {
 
@@ -12,33 +15,38 @@ namespace {
 // that paths and file contents hold the bytes the user picked or typed.
 class Utf8 {
 public:
-    Utf8() : encoding_(Tcl_GetEncoding(nullptr, "utf-8")) { Tcl_DStringInit(&converted_); }
+    Utf8() : encoding_(Tcl_GetEncoding(nullptr, "utf-8")) {}
     Utf8(const Utf8&) = delete;
     Utf8& operator=(const Utf8&) = delete;
-    ~Utf8()
-    {
-        Tcl_DStringFree(&converted_);
-        Tcl_FreeEncoding(encoding_);
-    }
+    ~Utf8() { Tcl_FreeEncoding(encoding_); }
 
     Tcl_Obj* to_tcl(std::string_view text)
     {
-        Tcl_ExternalToUtfDString(encoding_, text.data(), static_cast<int>(text.size()), &converted_);
-        return Tcl_NewStringObj(Tcl_DStringValue(&converted_), Tcl_DStringLength(&converted_));
+        Tcl_ExternalToUtfDString(encoding_, text.data(), static_cast<int>(text.size()), converted_.get());
+        const std::string_view internal = converted_.view();
+        return Tcl_NewStringObj(internal.data(), static_cast<int>(internal.size()));
     }
 
     std::string from_tcl(const char* text, int length)
     {
-        Tcl_UtfToExternalDString(encoding_, text, length, &converted_);
-        return std::string(Tcl_DStringValue(&converted_), static_cast<std::size_t>(Tcl_DStringLength(&converted_)));
+        Tcl_UtfToExternalDString(encoding_, text, length, converted_.get());
+        return std::string(converted_.view());
     }
 
 private:
     Tcl_Encoding encoding_;
-    Tcl_DString converted_;
+    DString converted_;
 };
 
+std::string one_line(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return text;
+}
+
 }  // namespace
+
+Error::Error(std::string description) : std::runtime_error(one_line(std::move(description))) {}
 
 Obj::Obj(Tcl_Obj* value) : obj_(value)
 {

@@ -1,6 +1,6 @@
-// A thin C++ face on the Tcl C API: reference-counted values, commands
-// evaluated as lists of words (never as pasted script text), and C++
-// functions registered as Tcl commands.
+// A thin C++ face on the Tcl C API: reference-counted values holding
+// standard UTF-8 text, commands evaluated as lists of words (never as pasted
+// script text), and C++ functions registered as Tcl commands.
 #pragma once
 
 #include <filesystem>
@@ -13,13 +13,16 @@
 
 namespace tcl {
 
-// A failed Tcl command; the message is the interpreter's result.
+// A failure of Tcl or Tk; its description is one line (the interpreter's
+// result, with line ends turned into blanks).
 class Error : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Error(std::string description);
 };
 
-// One Tcl value, holding a reference for as long as it lives.
+// One Tcl value, holding a reference for as long as it lives. Text goes in
+// and comes out as standard UTF-8, NUL and characters beyond the Basic
+// Multilingual Plane included.
 class Obj {
 public:
     Obj(std::string_view text);
