@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "linux/iconv_handle.h"
+#include "linux/helpers/iconv_handle.h"
 
 namespace platform {
 namespace {

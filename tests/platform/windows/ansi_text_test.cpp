@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform.h"
-#include "windows/windows_api.h"
+#include "windows/helpers/windows_api.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "current_directory.h"
 #include "platform.h"
 #include "temp_folder.h"
-#include "windows/wide_text.h"
+#include "windows/helpers/wide_text.h"
 
 namespace fs = std::filesystem;
 

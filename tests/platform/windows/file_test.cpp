@@ -7,7 +7,7 @@
 #include "child_process.h"
 #include "platform.h"
 #include "temp_folder.h"
-#include "windows/wide_text.h"
+#include "windows/helpers/wide_text.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "windows/wide_text.h"
+#include "windows/helpers/wide_text.h"
 
 unsigned long run_child(const std::filesystem::path& program, const std::wstring& arguments,
                         const StandardHandles& handles, const std::filesystem::path& folder)

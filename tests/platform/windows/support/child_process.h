@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "windows/handles.h"
-#include "windows/windows_api.h"
+#include "windows/helpers/handles.h"
+#include "windows/helpers/windows_api.h"
 
 struct StandardHandles {
     HANDLE input = nullptr;

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "platform.h"
-#include "windows/wide_text.h"
-#include "windows/windows_api.h"
+#include "windows/helpers/wide_text.h"
+#include "windows/helpers/windows_api.h"
 
 namespace {
 

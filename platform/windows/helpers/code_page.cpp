@@ -1,9 +1,9 @@
-#include "windows/code_page.h"
+#include "windows/helpers/code_page.h"
 
 #include <algorithm>
 #include <climits>
 
-#include "windows/windows_api.h"
+#include "windows/helpers/windows_api.h"
 
 namespace platform {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "windows/charset_names.h"
+#include "windows/helpers/charset_names.h"
 
 namespace platform {
 

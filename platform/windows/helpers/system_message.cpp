@@ -1,7 +1,7 @@
-#include "windows/system_message.h"
+#include "windows/helpers/system_message.h"
 
-#include "windows/wide_text.h"
-#include "windows/windows_api.h"
+#include "windows/helpers/wide_text.h"
+#include "windows/helpers/windows_api.h"
 
 namespace platform {
 

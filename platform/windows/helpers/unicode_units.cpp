@@ -1,6 +1,6 @@
-#include "windows/unicode_units.h"
+#include "windows/helpers/unicode_units.h"
 
-#include "windows/wide_text.h"
+#include "windows/helpers/wide_text.h"
 
 namespace platform {
 namespace {

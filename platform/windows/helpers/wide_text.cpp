@@ -1,9 +1,9 @@
-#include "windows/wide_text.h"
+#include "windows/helpers/wide_text.h"
 
 #include <climits>
 #include <stdexcept>
 
-#include "windows/windows_api.h"
+#include "windows/helpers/windows_api.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "linux/detached_process.h"
+#include "linux/helpers/detached_process.h"
 
 #include <cerrno>
 #include <cstdlib>

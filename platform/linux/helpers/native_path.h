@@ -2,17 +2,12 @@
 // Windows; Linux takes "/".
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-inline std::string native_path(std::string_view path)
-{
-    std::string native(path);
-    std::replace(native.begin(), native.end(), '\\', '/');
-    return native;
-}
+// The path with every "\" turned into "/".
+std::string native_path(std::string_view path);
 
 }  // namespace platform

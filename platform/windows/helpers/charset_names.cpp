@@ -1,8 +1,8 @@
-#include "windows/charset_names.h"
+#include "windows/helpers/charset_names.h"
 
 #include <string>
 
-#include "windows/windows_api.h"
+#include "windows/helpers/windows_api.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
-#include "windows/path_form.h"
+#include "windows/helpers/path_form.h"
 
-#include "windows/windows_api.h"
+#include "windows/helpers/windows_api.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,8 @@
+// A program started without standard input, output or error (closed
+// descriptors 0 to 2) would hand those numbers to the next files it opens,
+// and a later write to standard error would land in one of them. Each
+// missing one is opened on /dev/null.
 #include "platform.h"
-
-#include "linux/detached_process.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -29,22 +31,6 @@ void open_missing_standard_streams()
             ::close(opened);
         }
     }
-}
-
-std::filesystem::path program_folder()
-{
-    return std::filesystem::canonical("/proc/self/exe").parent_path();
-}
-
-void launch_update_checker()
-{
-    // Relative to the current directory, and started in its own folder.
-    start_detached({"./TovrinUpdatingSystem"}, "TovrinUpdatingSystem");
-}
-
-void make_process_dpi_aware()
-{
-    // X11 reports real pixels already; there is nothing to switch on.
 }
 
 }  // namespace platform
