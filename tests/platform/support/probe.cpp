@@ -5,39 +5,27 @@
 //   probe streams REPORT   opens the missing standard streams, uses all
 //                          three and writes what it found into REPORT
 //   probe dpi              makes itself DPI aware; prints "ok", or the failure
-//   probe                  (as the update checker) writes its working
-//                          directory into started.txt there
+//   probe                  (as the update checker) waits until the test
+//                          writes go.txt into its working directory, then
+//                          writes that directory into started.txt there
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
-#include <io.h>
 #include <string>
 
 #include "platform.h"
-#include "windows/helpers/wide_text.h"
-#include "windows/helpers/windows_api.h"
+#include "standard_stream.h"
+#include "test_files.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-void print(const std::filesystem::path& path)
+void print(const std::string& text)
 {
-    const std::string utf8 = platform::to_utf8(path.wstring());
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-}
-
-// "name kind ok": the kind of device behind the standard handle, and whether
-// the C runtime's stream agrees with it.
-std::string describe(const char* name, FILE* stream, DWORD handle_id)
-{
-    const HANDLE handle = ::GetStdHandle(handle_id);
-    if (handle == nullptr || handle == INVALID_HANDLE_VALUE)
-        return std::string(name) + " missing\n";
-    const DWORD type = ::GetFileType(handle);
-    const char* kind = type == FILE_TYPE_CHAR ? "char" : type == FILE_TYPE_DISK ? "disk" : "other";
-    const int fd = _fileno(stream);
-    const bool agrees = fd >= 0 && reinterpret_cast<HANDLE>(_get_osfhandle(fd)) == handle;
-    return std::string(name) + " " + kind + (agrees ? " same" : " differs") + "\n";
+    std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 int probe_streams(const char* report_path)
@@ -50,9 +38,8 @@ int probe_streams(const char* report_path)
     const bool read_ended = std::getchar() == EOF && !std::ferror(stdin);
     const bool wrote = std::fflush(stdout) == 0 && std::fflush(stderr) == 0 && !std::ferror(stdout) &&
                        !std::ferror(stderr) && std::cout.good() && std::cerr.good();
-    const std::string report = describe("stdin", stdin, STD_INPUT_HANDLE) +
-                               describe("stdout", stdout, STD_OUTPUT_HANDLE) +
-                               describe("stderr", stderr, STD_ERROR_HANDLE) + (read_ended ? "read ok\n" : "read failed\n") +
+    const std::string report = describe_standard_stream(0) + describe_standard_stream(1) +
+                               describe_standard_stream(2) + (read_ended ? "read ok\n" : "read failed\n") +
                                (wrote ? "writes ok\n" : "writes failed\n");
     FILE* out = std::fopen(report_path, "wb");
     if (out == nullptr)
@@ -63,16 +50,15 @@ int probe_streams(const char* report_path)
 
 int act_as_update_checker()
 {
-    const std::filesystem::path here = std::filesystem::current_path();
-    const std::string utf8 = platform::to_utf8(here.wstring());
-    FILE* out = _wfopen(L"started.part", L"wb");
-    if (out == nullptr)
-        return 2;
-    std::fwrite(utf8.data(), 1, utf8.size(), out);
-    if (std::fclose(out) != 0)
-        return 2;
+    // A launcher that waited for the checker would still be waiting when the
+    // test writes go.txt; it is told so.
+    const bool released = appears_within("go.txt", 30);
+    std::ofstream(fs::path("started.part"), std::ios::binary)
+        << (released ? utf8(fs::current_path()) : std::string("the launcher waited for the checker"));
     // Renamed when complete, so that a test never reads half of it.
-    return ::MoveFileW(L"started.part", L"started.txt") ? 0 : 2;
+    std::error_code failed;
+    fs::rename("started.part", "started.txt", failed);
+    return failed ? 2 : 0;
 }
 
 }  // namespace
@@ -81,24 +67,21 @@ int main(int argc, char* argv[])
 {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "folder") {
-        print(platform::program_folder());
+        print(utf8(platform::program_folder()));
         return 0;
     }
     if (command == "library") {
         const auto library = platform::bundled_script_library();
-        if (library)
-            print(*library);
-        else
-            std::fputs("none", stdout);
+        print(library ? utf8(*library) : "none");
         return 0;
     }
     if (command == "dpi") {
         try {
             platform::make_process_dpi_aware();
-            std::fputs("ok", stdout);
+            print("ok");
             return 0;
         } catch (const std::exception& failure) {
-            std::fputs(failure.what(), stdout);
+            print(failure.what());
             return 1;
         }
     }
