@@ -3,21 +3,35 @@
 #include <utility>
 
 #include "ascii.h"
-#include "line_feeds.h"
 #include "markup_declarations.h"
 #include "raw_text.h"
 #include "tag_reader.h"
 
 namespace html {
+namespace {
+
+// Input newlines are normalized before anything is tokenized: CR LF and a
+// lone CR each become one LF, in place (the text only shrinks).
+void normalize_newlines(std::string& text)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool pair = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        text[kept++] = text[i] == '\r' ? '\n' : text[i];
+        if (pair)
+            ++i;
+    }
+    text.resize(kept);
+}
+
+}  // namespace
 
 StartTagTokenizer::StartTagTokenizer(std::string_view document, AttributeSelection keep)
     : StartTagTokenizer(std::string(document), std::move(keep)) {}
 
-// Input newlines are normalized (CR LF and a lone CR become LF) before
-// anything is tokenized.
 StartTagTokenizer::StartTagTokenizer(std::string&& document, AttributeSelection keep)
     : text_(std::move(document)), keep_(std::move(keep)) {
-    updater::translate_line_feeds(text_);
+    normalize_newlines(text_);
 }
 
 std::optional<StartTag> StartTagTokenizer::next() {

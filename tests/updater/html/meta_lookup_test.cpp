@@ -73,6 +73,7 @@ const std::vector<Case> cases{
     found("AttributeNamedByEquals", R"(<meta =name=x name=current-version content=1>)", "1"),
     found("LessThanInAttributeName", R"(<meta <name="x" name="current-version" content="1">)", "1"),
     found("NewlinesNormalized", "<meta name=\"current-version\" content=\"a\r\nb\rc\nd\">", "a\nb\nc\nd"),
+    found("CarriageReturnsInARow", "<meta name=\"current-version\" content=\"a\r\r\nb\n\rc\r\">", "a\n\nb\n\nc\n"),
     found("NulInValue", "<meta name=\"current-version\" content=\"1\0.2\">"sv, "1\uFFFD.2"),
     found_without_content("NulInAttributeName", "<meta name=\"current-version\" con\0tent=\"1\">"sv),
     not_found("NulInTagName", "<me\0ta name=\"current-version\" content=\"1\">"sv),
