@@ -1,4 +1,4 @@
-#include "updater/installed_version.h"
+#include "installed_version.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "updater/message_boxes.h"
+#include "message_boxes.h"
 
 #include <memory>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform.h"
-#include "updater/utf8_path.h"
+#include "utf8_path.h"
 
 #ifdef TOVRIN_STATIC_TK
 #include <tk.h>

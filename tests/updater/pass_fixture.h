@@ -11,8 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "support/https_test_server.h"
-#include "updater/update_check.h"
+#include "https_test_server.h"
+#include "update_check.h"
 
 namespace test_support {
 
