@@ -30,17 +30,20 @@ StartTagTokenizer::StartTagTokenizer(std::string_view document, AttributeSelecti
     : StartTagTokenizer(std::string(document), std::move(keep)) {}
 
 StartTagTokenizer::StartTagTokenizer(std::string&& document, AttributeSelection keep)
-    : text_(std::move(document)), keep_(std::move(keep)) {
+    : text_(std::move(document)), keep_(std::move(keep))
+{
     normalize_newlines(text_);
 }
 
-std::optional<StartTag> StartTagTokenizer::next() {
+std::optional<StartTag> StartTagTokenizer::next()
+{
     // Character references in text cannot hide a "<", so text is read past
     // without decoding it.
     while ((pos_ = text_.find('<', pos_)) != std::string::npos) {
         const char after = pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0';
         if (is_ascii_alpha(after)) {
-            if (auto tag = read_start_tag()) return tag;
+            if (auto tag = read_start_tag())
+                return tag;
         } else if (after == '!') {
             pos_ = end_of_markup_declaration(text_, pos_);
         } else if (after == '/') {
@@ -55,7 +58,8 @@ std::optional<StartTag> StartTagTokenizer::next() {
     return std::nullopt;
 }
 
-std::optional<StartTag> StartTagTokenizer::read_start_tag() {
+std::optional<StartTag> StartTagTokenizer::read_start_tag()
+{
     TagReader reader(text_, pos_ + 1, keep_);
     auto tag = reader.read();
     pos_ = reader.end();
@@ -67,7 +71,8 @@ std::optional<StartTag> StartTagTokenizer::read_start_tag() {
 }
 
 // End tags are read like start tags, attributes included, and then dropped.
-void StartTagTokenizer::skip_end_tag() {
+void StartTagTokenizer::skip_end_tag()
+{
     static const AttributeSelection nothing = AttributeSelection::none();
     const std::size_t name_start = pos_ + 2;
     if (name_start >= text_.size()) {
