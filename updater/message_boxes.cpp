@@ -1,11 +1,11 @@
-#include "updater/message_boxes.h"
+#include "message_boxes.h"
 
 #include <stdexcept>
 
 #include "platform.h"
 #include "tcl_interp.h"
 #include "toolkit.h"
-#include "updater/utf8_path.h"
+#include "utf8_path.h"
 
 namespace updater {
 namespace {

@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 
 #include "platform.h"
-#include "support/recording_opener.h"
+#include "recording_opener.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "support/dialog_keys.h"
-#include "updater/message_boxes.h"
+#include "dialog_keys.h"
+#include "message_boxes.h"
 
 namespace {
 

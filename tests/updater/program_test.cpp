@@ -9,9 +9,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "support/dialog_keys.h"
-#include "support/https_test_server.h"
-#include "support/recording_opener.h"
+#include "dialog_keys.h"
+#include "https_test_server.h"
+#include "recording_opener.h"
 
 namespace {
 
