@@ -9,18 +9,15 @@
 #include "toolkit.h"
 #include "window.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <string>
 
 namespace {
 
+// Failures are described in one line (Failure), so the report is one too.
 void report_startup_failure(const std::exception& failure)
 {
-    std::string line = failure.what();
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    std::fprintf(stderr, "Tovrin: start-up failed: %s\n", line.c_str());
+    std::fprintf(stderr, "Tovrin: start-up failed: %s\n", failure.what());
 }
 
 int run_after_launch(const char* argv0)

@@ -26,16 +26,16 @@ std::string describe_character(std::string_view utf8)
     return "'" + std::string(utf8.substr(0, length)) + "' (" + number + ")";
 }
 
-std::runtime_error unrepresentable_text(std::string_view charset, std::string_view character)
+Failure unrepresentable_text(std::string_view charset, std::string_view character)
 {
-    return std::runtime_error("the text holds a character " + followed_by_blank(character) + "that the character set " +
-                              std::string(charset) + " cannot represent");
+    return Failure("the text holds a character " + followed_by_blank(character) + "that the character set " +
+                   std::string(charset) + " cannot represent");
 }
 
-std::runtime_error undefined_bytes(std::string_view charset, std::string_view byte)
+Failure undefined_bytes(std::string_view charset, std::string_view byte)
 {
-    return std::runtime_error("the text holds a byte " + followed_by_blank(byte) + "that the character set " +
-                              std::string(charset) + " does not define");
+    return Failure("the text holds a byte " + followed_by_blank(byte) + "that the character set " +
+                   std::string(charset) + " does not define");
 }
 
 }  // namespace platform

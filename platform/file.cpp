@@ -2,9 +2,9 @@
 // how whole reads and writes are made of the system's partial ones.
 #include "platform.h"
 
-#include <stdexcept>
 #include <utility>
 
+#include "failure.h"
 #include "file.h"
 
 namespace platform {
@@ -72,7 +72,7 @@ void File::close()
 
 void fail_on_file(std::string_view what, std::string_view path, std::string_view reason)
 {
-    throw std::runtime_error(std::string(what) + " '" + std::string(path) + "': " + std::string(reason));
+    throw Failure(std::string(what) + " '" + std::string(path) + "': " + std::string(reason));
 }
 
 }  // namespace platform

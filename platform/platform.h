@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "failure.h"
+
 namespace platform {
 
 // ---- process start-up -------------------------------------------------
@@ -28,8 +30,8 @@ std::filesystem::path program_folder();
 // wait for it and ignores every outcome.
 void launch_update_checker();
 
-// Makes the process system-DPI aware. Throws std::runtime_error when the
-// system lacks the means to do so.
+// Makes the process system-DPI aware. Throws Failure when the system lacks
+// the means to do so.
 void make_process_dpi_aware();
 
 // The folder that holds the Tcl and Tk script libraries shipped beside the
@@ -43,20 +45,19 @@ std::optional<std::filesystem::path> bundled_script_library();
 // text files are written and read in.
 std::string ansi_charset_name();
 
-// Converts UTF-8 text to the ANSI code page. Throws std::runtime_error
-// naming the first character the code page cannot hold; nothing partial is
-// returned.
+// Converts UTF-8 text to the ANSI code page. Throws Failure naming the first
+// character the code page cannot hold; nothing partial is returned.
 std::string encode_ansi(std::string_view utf8);
 
-// Converts bytes in the ANSI code page to UTF-8. Throws std::runtime_error
-// on a byte sequence that the code page does not define.
+// Converts bytes in the ANSI code page to UTF-8. Throws Failure on a byte
+// sequence that the code page does not define.
 std::string decode_ansi(std::string_view bytes);
 
 // Converts bytes in the named character set (an IANA name such as
 // "utf-8" or "iso-8859-1", any case) to UTF-8; every byte sequence that does
-// not decode becomes U+FFFD. Throws std::invalid_argument when the character
-// set is unknown.
-std::string decode_charset_lenient(std::string_view bytes, std::string_view charset);
+// not decode becomes U+FFFD. Nothing when the character set is unknown: the
+// caller picks another.
+std::optional<std::string> decode_charset_lenient(std::string_view bytes, std::string_view charset);
 
 // ---- files ----------------------------------------------------------------
 

@@ -1,6 +1,5 @@
 #include "tcl_interp.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "dstring.h"
@@ -38,15 +37,7 @@ private:
     DString converted_;
 };
 
-std::string one_line(std::string text)
-{
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    return text;
-}
-
 }  // namespace
-
-Error::Error(std::string description) : std::runtime_error(one_line(std::move(description))) {}
 
 Obj::Obj(Tcl_Obj* value) : obj_(value)
 {

@@ -6,18 +6,18 @@
 #include <filesystem>
 #include <initializer_list>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tcl.h>
 
+#include "failure.h"
+
 namespace tcl {
 
-// A failure of Tcl or Tk; its description is one line (the interpreter's
-// result, with line ends turned into blanks).
-class Error : public std::runtime_error {
+// A failure of Tcl or Tk, described by the interpreter's result.
+class Error : public Failure {
 public:
-    explicit Error(std::string description);
+    using Failure::Failure;
 };
 
 // One Tcl value, holding a reference for as long as it lives. Text goes in

@@ -1,8 +1,8 @@
 #include "announced_version.h"
 
-#include <stdexcept>
 #include <utility>
 
+#include "failure.h"
 #include "meta_lookup.h"
 
 namespace updater {
@@ -12,9 +12,9 @@ std::string announced_version(std::string page_text)
     html::AttributeLookup lookup =
         html::find_first_attribute(std::move(page_text), "meta", "name", "current-version", "content");
     if (!lookup.element_found)
-        throw std::runtime_error("the version page has no meta element named current-version");
+        throw Failure("the version page has no meta element named current-version");
     if (!lookup.attribute_value)
-        throw std::runtime_error("the version page's current-version meta element has no attribute content");
+        throw Failure("the version page's current-version meta element has no attribute content");
     return std::move(*lookup.attribute_value);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 
 #include "platform.h"
 
@@ -55,21 +54,25 @@ MediaType parse_content_type(std::string_view value)
     return media;
 }
 
+// For the charsets that every system knows.
+std::string decode_in_known_charset(std::string_view body, std::string_view charset)
+{
+    return platform::decode_charset_lenient(body, charset).value();
+}
+
 }  // namespace
 
 std::string decode_body(std::string_view body, const std::optional<std::string>& content_type)
 {
     const MediaType media = parse_content_type(content_type.value_or(""));
     if (!media.charset.empty()) {
-        try {
-            return platform::decode_charset_lenient(body, media.charset);
-        } catch (const std::invalid_argument&) {
-            // An unknown charset: fall through to the default.
-        }
+        // An unknown charset falls through to the default.
+        if (std::optional<std::string> text = platform::decode_charset_lenient(body, media.charset))
+            return std::move(*text);
     } else if (media.type.starts_with("text/")) {
-        return platform::decode_charset_lenient(body, "ISO-8859-1");
+        return decode_in_known_charset(body, "ISO-8859-1");
     }
-    return platform::decode_charset_lenient(body, "UTF-8");
+    return decode_in_known_charset(body, "UTF-8");
 }
 
 }  // namespace updater

@@ -1,9 +1,7 @@
 #include "https_client.h"
 
-#include <algorithm>
 #include <bit>
 #include <curl/curl.h>
-#include <stdexcept>
 
 #include "platform.h"
 #include "status_phrase.h"
@@ -21,7 +19,7 @@ void initialise_curl()
         Library()
         {
             if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-                throw std::runtime_error("the HTTPS client cannot be set up");
+                throw Failure("the HTTPS client cannot be set up");
         }
         ~Library() { curl_global_cleanup(); }
     };
@@ -76,14 +74,14 @@ std::string reason_phrase(std::string_view status_line)
     const auto after_code = status_line.find(' ', after_version + 1);
     if (after_code == std::string_view::npos)
         return {};
-    return platform::decode_charset_lenient(status_line.substr(after_code + 1), "UTF-8");
+    return platform::decode_charset_lenient(status_line.substr(after_code + 1), "UTF-8").value();
 }
 
 template <typename Value>
 void set_option(CURL* easy, CURLoption option, Value value)
 {
     if (curl_easy_setopt(easy, option, value) != CURLE_OK)
-        throw std::runtime_error("the HTTPS client cannot be set up");
+        throw Failure("the HTTPS client cannot be set up");
 }
 
 // Only the delivered CA file counts, not a folder of the TLS library's own.
@@ -93,7 +91,7 @@ void clear_ca_folder(CURL* easy)
 {
     const CURLcode code = curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
     if (code != CURLE_OK && code != CURLE_NOT_BUILT_IN)
-        throw std::runtime_error("the HTTPS client cannot be set up");
+        throw Failure("the HTTPS client cannot be set up");
 }
 
 std::string transfer_failure(CURLcode code, const std::string& address, const char* detail)
@@ -106,8 +104,6 @@ std::string transfer_failure(CURLcode code, const std::string& address, const ch
     std::string description = "cannot get " + address + ": " + curl_easy_strerror(code);
     if (*detail != '\0')
         description += " (" + std::string(detail) + ")";
-    // The description is one line, whatever the TLS library put in it.
-    std::replace_if(description.begin(), description.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     return description;
 }
 
@@ -123,7 +119,7 @@ HttpsClient::HttpsClient(std::filesystem::path ca_file)
     initialise_curl();
     handle_->easy.reset(curl_easy_init());
     if (!handle_->easy)
-        throw std::runtime_error("the HTTPS client cannot be set up");
+        throw Failure("the HTTPS client cannot be set up");
 }
 
 HttpsClient::~HttpsClient() = default;
@@ -135,7 +131,7 @@ Response HttpsClient::get(const std::string& address)
     // later, such as the browser.
     const std::unique_ptr<CURL, EasyDeleter> used = std::move(handle_->easy);
     if (!used)
-        throw std::logic_error("the HTTPS client makes one GET only");
+        throw Failure("the HTTPS client makes one GET only");
     CURL* easy = used.get();
     Reception reception;
     char detail[CURL_ERROR_SIZE] = "";
@@ -163,7 +159,7 @@ Response HttpsClient::get(const std::string& address)
 
     const CURLcode code = curl_easy_perform(easy);
     if (code != CURLE_OK)
-        throw std::runtime_error(transfer_failure(code, address, detail));
+        throw Failure(transfer_failure(code, address, detail));
 
     Response response;
     char* final_address = nullptr;

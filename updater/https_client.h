@@ -33,10 +33,9 @@ public:
     // A plain GET without time limits, following at most 30 redirects, all
     // of them to HTTPS addresses. One GET per client: its connection is
     // closed when it returns.
-    // Throws std::runtime_error with a one-line description naming the
-    // address when no answer arrives, or when the final answer's body is
-    // (or is announced to be) larger than `largest_body`; any status counts
-    // as an answer.
+    // Throws Failure with a one-line description naming the address when no
+    // answer arrives, or when the final answer's body is (or is announced to
+    // be) larger than `largest_body`; any status counts as an answer.
     Response get(const std::string& address);
 
 private:

@@ -1,7 +1,5 @@
 #include "installed_version.h"
 
-#include <stdexcept>
-
 namespace updater {
 namespace {
 
@@ -37,8 +35,9 @@ std::string read_installed_version(platform::File& file)
         std::string text = platform::decode_ansi(bytes);
         translate_line_feeds(text);
         return text;
-    } catch (const std::runtime_error& failure) {
-        throw std::runtime_error(std::string("cannot read ") + file_name + ": " + failure.what());
+    } catch (const Failure& failure) {
+        // The file's name, which the decoding does not know.
+        throw Failure(std::string("cannot read ") + file_name + ": " + failure.what());
     }
 }
 

@@ -28,6 +28,8 @@ void end_with_status_1_on_interrupt()
 
 }  // namespace
 
+// A failure of the set-up ends the program here, with nothing shown; the
+// pass catches its own failures and reports a failure of its error box itself.
 int main()
 {
     end_with_status_1_on_interrupt();

@@ -1,7 +1,5 @@
 #include "message_boxes.h"
 
-#include <stdexcept>
-
 #include "platform.h"
 #include "tcl_interp.h"
 #include "toolkit.h"
@@ -43,7 +41,7 @@ std::string show_message_box(std::string_view icon, std::string_view type, std::
             .eval({"tk_messageBox", "-icon", icon, "-type", type, "-title", title, "-message", message})
             .str();
     } catch (const tcl::Error& failure) {
-        throw std::runtime_error(std::string("the message box cannot be shown: ") + failure.what());
+        throw Failure(std::string("the message box cannot be shown: ") + failure.what());
     }
 }
 

@@ -15,12 +15,12 @@ std::string question_message(std::string_view version);
 // The error box's text for a failure's one-line description.
 std::string error_message(std::string_view description);
 
-// Asks "Update found"; true when the user answers Yes. Throws
-// std::runtime_error when the toolkit cannot show the box.
+// Asks "Update found"; true when the user answers Yes. Throws Failure when
+// the toolkit cannot show the box.
 bool ask_update_question(std::string_view version);
 
-// Shows the error box and waits until it is closed. Throws
-// std::runtime_error when the toolkit cannot show the box.
+// Shows the error box and waits until it is closed. Throws Failure when the
+// toolkit cannot show the box.
 void show_error_box(std::string_view description);
 
 }  // namespace updater

@@ -1,7 +1,8 @@
 #include "status_check.h"
 
-#include <stdexcept>
 #include <string>
+
+#include "failure.h"
 
 namespace updater {
 
@@ -13,8 +14,8 @@ void check_status(const Response& response)
     else if (response.status >= 500 && response.status < 600)
         kind = " Server Error: ";
     if (kind)
-        throw std::runtime_error(std::to_string(response.status) + kind + response.reason +
-                                 " for url: " + response.final_address);
+        throw Failure(std::to_string(response.status) + kind + response.reason + " for url: " +
+                      response.final_address);
 }
 
 }  // namespace updater

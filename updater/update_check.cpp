@@ -1,7 +1,6 @@
 #include "update_check.h"
 
 #include <iostream>
-#include <stdexcept>
 
 #include "announced_version.h"
 #include "body_decoding.h"

@@ -32,7 +32,8 @@ Facilities standard_facilities();
 int check_for_update(HttpsClient& client, const Addresses& addresses, const Facilities& facilities);
 
 // The whole pass with the built-in addresses and the certificate bundle
-// beside the program; gives the exit status.
+// beside the program; gives the exit status. A failure of the set-up is
+// thrown, to end the program.
 int run_update_check();
 
 }  // namespace updater

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -97,12 +96,18 @@ std::string with_ill_formed_bytes_replaced(std::string decoded)
     return text;
 }
 
+std::string lower_case(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
 // The size of the code unit of a character set: what to skip past a unit
 // that does not decode, so that the rest stays aligned.
 std::size_t code_unit_size(std::string_view charset)
 {
-    std::string name(charset);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string name = lower_case(charset);
     if (name.starts_with("utf-16") || name.starts_with("utf16") || name.starts_with("ucs-2") ||
         name.starts_with("ucs2"))
         return 2;
@@ -114,18 +119,20 @@ std::size_t code_unit_size(std::string_view charset)
 
 }  // namespace
 
-std::string decode_charset_lenient(std::string_view bytes, std::string_view charset)
+std::optional<std::string> decode_charset_lenient(std::string_view bytes, std::string_view charset)
 {
     if (!is_plain_charset_name(charset))
-        throw std::invalid_argument("unknown character set: " + std::string(charset));
-    IconvHandle converter("UTF-8", std::string(charset).c_str());
+        return std::nullopt;
+    std::optional<IconvHandle> converter = IconvHandle::open("UTF-8", std::string(charset).c_str());
+    if (!converter)
+        return std::nullopt;
     const std::size_t unit = code_unit_size(charset);
     std::string text;
     text.reserve(bytes.size());  // most text decodes to about its own size
     bool resume = false;
     while (true) {
         std::size_t stopped_at = 0;
-        if (converter.convert(bytes, text, &stopped_at, resume) || stopped_at >= bytes.size())
+        if (converter->convert(bytes, text, &stopped_at, resume) || stopped_at >= bytes.size())
             return with_ill_formed_bytes_replaced(std::move(text));
         // Skip the one unit that cannot start a character here.
         text.append(replacement_character);

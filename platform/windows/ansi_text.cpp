@@ -5,9 +5,9 @@
 
 #include <climits>
 #include <cstdio>
-#include <stdexcept>
 
 #include "ansi_text.h"
+#include "failure.h"
 #include "windows/helpers/code_page.h"
 #include "windows/helpers/wide_text.h"
 #include "windows/helpers/windows_api.h"
@@ -27,7 +27,7 @@ std::optional<std::string> encode_strictly(UINT code_page, std::wstring_view tex
     if (text.empty())
         return std::string();
     if (text.size() > INT_MAX)
-        throw std::runtime_error("the text is too long to convert");
+        throw Failure("the text is too long to convert");
     const int length = static_cast<int>(text.size());
     const bool complete = holds_every_character(code_page);
     const DWORD flags = complete ? 0 : WC_NO_BEST_FIT_CHARS;

@@ -9,7 +9,6 @@
 // expands the %NAME% in it.
 #include "platform.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "windows/helpers/handles.h"
@@ -66,12 +65,10 @@ void run_and_wait(const std::wstring& program, std::wstring command_line, const 
 
 void start_batch_file(std::string_view path)
 {
-    std::wstring wide_path;
-    try {
-        wide_path = to_wide(path);
-    } catch (const std::runtime_error&) {
+    const std::optional<std::wstring> wide = wide_if_utf8(path);
+    if (!wide)
         return;
-    }
+    const std::wstring& wide_path = *wide;
     const std::size_t separator = wide_path.find_last_of(L"\\/");
     const std::size_t name_start = separator == std::wstring::npos ? 0 : separator + 1;
     const std::wstring name = wide_path.substr(name_start);

@@ -2,7 +2,6 @@
 // byte sequence that does not decode becomes U+FFFD and decoding goes on.
 #include "platform.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "windows/helpers/charset_names.h"
@@ -34,11 +33,11 @@ std::string decode_code_page_lenient(unsigned code_page, std::string_view bytes)
 
 }  // namespace
 
-std::string decode_charset_lenient(std::string_view bytes, std::string_view charset)
+std::optional<std::string> decode_charset_lenient(std::string_view bytes, std::string_view charset)
 {
     const std::optional<Charset> found = find_charset(charset);
     if (!found)
-        throw std::invalid_argument("unknown character set: " + std::string(charset));
+        return std::nullopt;
     if (found->unit_size > 1)
         return to_utf8(decode_unicode_units(bytes, *found));
     return decode_code_page_lenient(found->code_page, bytes);

@@ -1,7 +1,6 @@
 #include "platform.h"
 
-#include <stdexcept>
-
+#include "failure.h"
 #include "windows/helpers/handles.h"
 #include "windows/helpers/system_message.h"
 #include "windows/helpers/windows_api.h"
@@ -24,11 +23,10 @@ void make_process_dpi_aware()
     // never runs.
     const LoadedLibrary shcore(::LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
     if (!shcore)
-        throw std::runtime_error("cannot load shcore.dll from the system folder: " +
-                                 system_message(::GetLastError()));
+        throw Failure("cannot load shcore.dll from the system folder: " + system_message(::GetLastError()));
     const FARPROC found = ::GetProcAddress(shcore.get(), "SetProcessDpiAwareness");
     if (found == nullptr)
-        throw std::runtime_error("shcore.dll has no SetProcessDpiAwareness: " + system_message(::GetLastError()));
+        throw Failure("shcore.dll has no SetProcessDpiAwareness: " + system_message(::GetLastError()));
     // Fails when the awareness was set already (by a manifest, say): ignored.
     reinterpret_cast<SetProcessDpiAwarenessFunction>(reinterpret_cast<void (*)()>(found))(process_system_dpi_aware);
 }

@@ -2,7 +2,6 @@
 #include "platform.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "file.h"
 #include "windows/helpers/system_message.h"
@@ -19,11 +18,10 @@ HANDLE native(std::intptr_t handle)
 
 std::wstring wide_path(std::string_view path)
 {
-    try {
-        return to_wide(path);
-    } catch (const std::runtime_error& not_utf8) {
-        fail_on_file("cannot open", path, not_utf8.what());
-    }
+    std::optional<std::wstring> wide = wide_if_utf8(path);
+    if (!wide)
+        fail_on_file("cannot open", path, "the text is not valid UTF-8");
+    return std::move(*wide);
 }
 
 }  // namespace

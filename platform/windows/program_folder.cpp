@@ -1,9 +1,9 @@
 #include "platform.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
+#include "failure.h"
 #include "windows/helpers/handles.h"
 #include "windows/helpers/path_form.h"
 #include "windows/helpers/system_message.h"
@@ -20,7 +20,7 @@ std::wstring module_file_name()
     while (true) {
         const DWORD length = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0)
-            throw std::runtime_error("cannot find the program's own file: " + system_message(::GetLastError()));
+            throw Failure("cannot find the program's own file: " + system_message(::GetLastError()));
         if (length < path.size()) {
             path.resize(length);
             return path;

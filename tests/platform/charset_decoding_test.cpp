@@ -1,8 +1,8 @@
 // Text received from elsewhere (a web page's body) decoded leniently from the
 // character set it names: every sequence that does not decode becomes U+FFFD
-// and decoding goes on; an unknown name is refused.
+// and decoding goes on; an unknown name gives nothing.
 #include <gtest/gtest.h>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 #include "platform.h"
@@ -60,7 +60,7 @@ TEST(CharsetDecoding, Utf16AndUtf32)
 TEST(CharsetDecoding, OnlyPlainKnownNamesAreAccepted)
 {
     for (const char* name : {"utf-8;q=1", " utf-8", "latin1 ", "iso-8859-99", "cp65001x", "x-user-defined2"})
-        EXPECT_THROW(platform::decode_charset_lenient("abc", name), std::invalid_argument) << name;
+        EXPECT_EQ(platform::decode_charset_lenient("abc", name), std::nullopt) << name;
 }
 
 }  // namespace

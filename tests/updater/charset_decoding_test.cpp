@@ -1,7 +1,7 @@
 // Lenient decoding of received text: every byte that does not decode
 // becomes U+FFFD and decoding goes on.
 #include <gtest/gtest.h>
-#include <stdexcept>
+#include <optional>
 
 #include "platform.h"
 
@@ -47,10 +47,10 @@ TEST(DecodeCharsetLenient, DecodesAndReplaces)
         EXPECT_EQ(platform::decode_charset_lenient(c.bytes, c.charset), c.utf8) << c.charset;
 }
 
-TEST(DecodeCharsetLenient, RefusesUnknownAndDecoratedNames)
+TEST(DecodeCharsetLenient, KnowsNoUnknownOrDecoratedNames)
 {
     for (const char* name : {"x-no-such-charset", "utf-8//IGNORE", "UTF-8//TRANSLIT", "", "utf 8"})
-        EXPECT_THROW(platform::decode_charset_lenient("abc", name), std::invalid_argument) << name;
+        EXPECT_EQ(platform::decode_charset_lenient("abc", name), std::nullopt) << name;
 }
 
 }  // namespace

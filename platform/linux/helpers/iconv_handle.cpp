@@ -1,19 +1,37 @@
 #include "linux/helpers/iconv_handle.h"
 
 #include <cerrno>
-#include <stdexcept>
+#include <utility>
+
+#include "failure.h"
 
 namespace platform {
+namespace {
+
+const iconv_t no_descriptor = reinterpret_cast<iconv_t>(-1);
+
+}  // namespace
+
+std::optional<IconvHandle> IconvHandle::open(const char* to, const char* from)
+{
+    const iconv_t cd = iconv_open(to, from);
+    if (cd == no_descriptor)
+        return std::nullopt;
+    return IconvHandle(cd);
+}
 
 IconvHandle::IconvHandle(const char* to, const char* from) : cd_(iconv_open(to, from))
 {
-    if (cd_ == reinterpret_cast<iconv_t>(-1))
-        throw std::invalid_argument(std::string("unknown character set: ") + from + " or " + to);
+    if (cd_ == no_descriptor)
+        throw Failure(std::string("unknown character set: ") + from + " or " + to);
 }
+
+IconvHandle::IconvHandle(IconvHandle&& other) noexcept : cd_(std::exchange(other.cd_, no_descriptor)) {}
 
 IconvHandle::~IconvHandle()
 {
-    iconv_close(cd_);
+    if (cd_ != no_descriptor)
+        iconv_close(cd_);
 }
 
 bool IconvHandle::convert(std::string_view in, std::string& out, std::size_t* stopped_at, bool resume)

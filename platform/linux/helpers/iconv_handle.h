@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iconv.h>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,11 +10,15 @@ namespace platform {
 
 class IconvHandle {
 public:
-    // Throws std::invalid_argument when iconv does not know one of the names.
+    // Nothing when iconv does not know one of the names.
+    static std::optional<IconvHandle> open(const char* to, const char* from);
+    // Throws Failure when iconv does not know one of the names.
     IconvHandle(const char* to, const char* from);
+    IconvHandle(IconvHandle&& other) noexcept;
     ~IconvHandle();
     IconvHandle(const IconvHandle&) = delete;
     IconvHandle& operator=(const IconvHandle&) = delete;
+    IconvHandle& operator=(IconvHandle&&) = delete;
 
     // Converts the whole input, appending to out. Returns false at the first
     // sequence that cannot be converted, leaving `stopped_at` (when given) at
@@ -23,6 +28,7 @@ public:
     bool convert(std::string_view in, std::string& out, std::size_t* stopped_at = nullptr, bool resume = false);
 
 private:
+    explicit IconvHandle(iconv_t cd) : cd_(cd) {}
     iconv_t cd_;
 };
 

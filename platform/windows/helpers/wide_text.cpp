@@ -1,8 +1,8 @@
 #include "windows/helpers/wide_text.h"
 
 #include <climits>
-#include <stdexcept>
 
+#include "failure.h"
 #include "windows/helpers/windows_api.h"
 
 namespace platform {
@@ -11,23 +11,34 @@ namespace {
 int checked_length(std::size_t size)
 {
     if (size > INT_MAX)
-        throw std::runtime_error("the text is too long to convert");
+        throw Failure("the text is too long to convert");
     return static_cast<int>(size);
 }
 
 }  // namespace
 
-std::wstring to_wide(std::string_view utf8)
+std::optional<std::wstring> wide_if_utf8(std::string_view utf8)
 {
     if (utf8.empty())
-        return {};
-    const int length = checked_length(utf8.size());
+        return std::wstring();
+    if (utf8.size() > INT_MAX)
+        return std::nullopt;
+    const int length = static_cast<int>(utf8.size());
     const int needed = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, nullptr, 0);
     if (needed == 0)
-        throw std::runtime_error("the text is not valid UTF-8");
+        return std::nullopt;
     std::wstring wide(static_cast<std::size_t>(needed), L'\0');
     ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, wide.data(), needed);
     return wide;
+}
+
+std::wstring to_wide(std::string_view utf8)
+{
+    checked_length(utf8.size());
+    std::optional<std::wstring> wide = wide_if_utf8(utf8);
+    if (!wide)
+        throw Failure("the text is not valid UTF-8");
+    return std::move(*wide);
 }
 
 std::string to_utf8(std::wstring_view wide)

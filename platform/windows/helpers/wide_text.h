@@ -1,13 +1,18 @@
 // Text crossing platform.h is UTF-8; the system's wide functions take UTF-16.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
-// Strict: throws std::runtime_error when the text is not valid UTF-8.
+// Strict: throws Failure when the text is not valid UTF-8.
 std::wstring to_wide(std::string_view utf8);
+
+// The same where text that is not UTF-8 (or too long to convert) is an
+// outcome rather than a failure: nothing then.
+std::optional<std::wstring> wide_if_utf8(std::string_view utf8);
 
 // An unpaired surrogate becomes U+FFFD.
 std::string to_utf8(std::wstring_view wide);
