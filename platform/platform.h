@@ -55,8 +55,9 @@ std::string decode_ansi(std::string_view bytes);
 
 // Converts bytes in the named character set (an IANA name such as
 // "utf-8" or "iso-8859-1", any case) to UTF-8; every byte sequence that does
-// not decode becomes U+FFFD. Nothing when the character set is unknown: the
-// caller picks another.
+// not decode becomes U+FFFD. "utf-16" and "utf-32" follow a byte order mark
+// at the start (consumed) and are little-endian without one. Nothing when
+// the character set is unknown: the caller picks another.
 std::optional<std::string> decode_charset_lenient(std::string_view bytes, std::string_view charset);
 
 // ---- files ----------------------------------------------------------------

@@ -103,6 +103,36 @@ std::string lower_case(std::string_view text)
     return lower;
 }
 
+// glibc reads "utf-16" and "utf-32" without a BOM in the machine's own byte
+// order; they are read little-endian here on every machine, as Windows and
+// web browsers read them. A BOM at the start decides instead, and is taken
+// off. Every other name is given back as it is.
+std::string with_byte_order(std::string_view charset, std::string_view& bytes)
+{
+    const std::string name = lower_case(charset);
+    std::string family;
+    std::string_view little_bom;
+    std::string_view big_bom;
+    if (name == "utf-16" || name == "utf16") {
+        family = "UTF-16";
+        little_bom = std::string_view("\xFF\xFE", 2);
+        big_bom = std::string_view("\xFE\xFF", 2);
+    } else if (name == "utf-32" || name == "utf32") {
+        family = "UTF-32";
+        little_bom = std::string_view("\xFF\xFE\0\0", 4);
+        big_bom = std::string_view("\0\0\xFE\xFF", 4);
+    } else {
+        return std::string(charset);
+    }
+    if (bytes.starts_with(big_bom)) {
+        bytes.remove_prefix(big_bom.size());
+        return family + "BE";
+    }
+    if (bytes.starts_with(little_bom))
+        bytes.remove_prefix(little_bom.size());
+    return family + "LE";
+}
+
 // The size of the code unit of a character set: what to skip past a unit
 // that does not decode, so that the rest stays aligned.
 std::size_t code_unit_size(std::string_view charset)
@@ -123,10 +153,11 @@ std::optional<std::string> decode_charset_lenient(std::string_view bytes, std::s
 {
     if (!is_plain_charset_name(charset))
         return std::nullopt;
-    std::optional<IconvHandle> converter = IconvHandle::open("UTF-8", std::string(charset).c_str());
+    const std::string name = with_byte_order(charset, bytes);
+    std::optional<IconvHandle> converter = IconvHandle::open("UTF-8", name.c_str());
     if (!converter)
         return std::nullopt;
-    const std::size_t unit = code_unit_size(charset);
+    const std::size_t unit = code_unit_size(name);
     std::string text;
     text.reserve(bytes.size());  // most text decodes to about its own size
     bool resume = false;

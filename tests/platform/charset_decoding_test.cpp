@@ -51,6 +51,11 @@ TEST(CharsetDecoding, Utf16AndUtf32)
         {"utf-16le", std::string("\0\xDC" "a\0", 4), replacement + "a"},  // a lone low surrogate
         {"utf-16le", std::string("a\0b", 3), "a" + replacement},         // a byte left over
         {"utf-32", std::string("\xFF\xFE\0\0a\0\0\0", 8), "a"},
+        // Without a BOM, little-endian on every system; with one, as it says.
+        {"utf-16", std::string("a\0b\0", 4), "ab"},
+        {"UTF-16", std::string("\xFE\xFF\0a", 4), "a"},
+        {"utf-32", std::string("a\0\0\0", 4), "a"},
+        {"utf-32", std::string("\0\0\xFE\xFF\0\0\0a", 8), "a"},
         {"utf-32be", std::string("\0\0\xD8\0\0\x01\xF6\0\0\0", 10), replacement + "\xF0\x9F\x98\x80" + replacement},
     };
     for (const auto& c : cases)

@@ -23,11 +23,12 @@ constexpr Charset unicode_units(unsigned size, ByteOrder order, bool order_from_
     return {size, 0, order, order_from_bom};
 }
 
-// Without a BOM, UTF-16 and UTF-32 are big-endian.
-constexpr Charset utf16 = unicode_units(2, ByteOrder::big, true);
+// Without a BOM, UTF-16 and UTF-32 are little-endian, as web browsers and
+// Windows itself read them.
+constexpr Charset utf16 = unicode_units(2, ByteOrder::little, true);
 constexpr Charset utf16le = unicode_units(2, ByteOrder::little, false);
 constexpr Charset utf16be = unicode_units(2, ByteOrder::big, false);
-constexpr Charset utf32 = unicode_units(4, ByteOrder::big, true);
+constexpr Charset utf32 = unicode_units(4, ByteOrder::little, true);
 constexpr Charset utf32le = unicode_units(4, ByteOrder::little, false);
 constexpr Charset utf32be = unicode_units(4, ByteOrder::big, false);
 
