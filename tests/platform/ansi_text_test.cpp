@@ -1,16 +1,17 @@
 #include "platform.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <stdexcept>
+
+#include "environment_variable.h"
 
 namespace {
 
 // The ANSI conversions follow LC_ALL/LC_CTYPE of the environment.
 class AnsiText : public testing::Test {
 protected:
-    void use_locale(const char* name) { setenv("LC_ALL", name, 1); }
-    void TearDown() override { unsetenv("LC_ALL"); }
+    void use_locale(const char* name) { locale.set(name); }
+    test_support::EnvironmentVariable locale{"LC_ALL"};
 };
 
 TEST_F(AnsiText, Utf8LocaleRoundTripsEveryCharacter)

@@ -4,22 +4,21 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
-#include <unistd.h>
+
+#include "files.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using test_support::read_file;
+
 class FileTest : public testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("tovrin-file-" + std::to_string(::getpid()));
     void SetUp() override { fs::create_directories(folder / "sub"); }
-    void TearDown() override { fs::remove_all(folder); }
-    static std::string slurp(const fs::path& p)
-    {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    test_support::TempFolder temp;
+    const fs::path& folder = temp.path();
 };
 
 TEST_F(FileTest, BackslashSeparatesComponents)
@@ -28,7 +27,7 @@ TEST_F(FileTest, BackslashSeparatesComponents)
     auto file = platform::File::create_or_truncate(path);
     file.write_all("a\r\nb");
     file.close();
-    EXPECT_EQ(slurp(folder / "sub" / "out.txt"), "a\r\nb");
+    EXPECT_EQ(read_file(folder / "sub" / "out.txt"), "a\r\nb");
 }
 
 TEST_F(FileTest, CreateTruncatesAnExistingFile)
@@ -37,7 +36,7 @@ TEST_F(FileTest, CreateTruncatesAnExistingFile)
     auto file = platform::File::create_or_truncate((folder / "old.txt").string());
     file.write_all("new");
     file.close();
-    EXPECT_EQ(slurp(folder / "old.txt"), "new");
+    EXPECT_EQ(read_file(folder / "old.txt"), "new");
 }
 
 TEST_F(FileTest, ReadAllReturnsTheBytesUnchanged)

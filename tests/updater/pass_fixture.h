@@ -3,15 +3,14 @@
 // what the user would have seen.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "support/https_test_server.h"
+#include "current_directory.h"
+#include "environment_variable.h"
+#include "https_test_server.h"
 #include "updater/update_check.h"
 
 namespace test_support {
@@ -27,14 +26,6 @@ struct Seen {
 
 class PassTest : public ::testing::Test {
 protected:
-    PassTest()
-    {
-        // version.txt is read in the locale's character set; pin it.
-        setenv("LC_ALL", "C.UTF-8", 1);
-        std::filesystem::current_path(folder.path());
-    }
-    ~PassTest() override { std::filesystem::current_path("/"); }
-
     // Boxes answered by script: the question gets `answer`.
     updater::Facilities scripted(bool answer)
     {
@@ -59,6 +50,9 @@ protected:
     void write_version_file(std::string_view bytes) { folder.write("version.txt", bytes); }
 
     TempFolder folder;
+    CurrentDirectory in_folder{folder.path()};
+    // version.txt is read in the locale's character set; pin it.
+    EnvironmentVariable locale{"LC_ALL", "C.UTF-8"};
     TestCertificates certificates{folder.path() / "pki"};
     HttpsTestServer server{certificates, folder.path() / "routes"};
     Seen seen;

@@ -1,6 +1,5 @@
 // The whole pass against a real HTTPS server, with the boxes answered by
 // script: what the user is shown and what the browser is asked to open.
-#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -8,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 #include <sys/socket.h>
-#include <thread>
 
+#include "eventually.h"
 #include "pass_fixture.h"
 #include "platform.h"
 
@@ -314,17 +313,15 @@ TEST_F(PassTest, BrowserInheritsNoSocketOfTheChecker)
                                                      "for fd in /proc/$$/fd/*; do readlink \"$fd\"; done > \"$0.tmp\"\n"
                                                      "mv \"$0.tmp\" \"$0.fds\"\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    setenv("PATH", ((folder.path() / "bin").string() + ":/usr/bin:/bin").c_str(), 1);
+    const test_support::EnvironmentVariable path("PATH", (folder.path() / "bin").string() + ":/usr/bin:/bin");
     auto facilities = scripted(true);
     facilities.open_in_browser = [](const std::string& address) { platform::open_in_browser(address); };
 
     EXPECT_EQ(run_pass("/tovrin/", facilities), 0);
 
     const auto record = folder.path() / "bin/xdg-open.fds";
-    for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(test_support::appears(record)) << "the opener was not started";
     std::ifstream in(record);
-    ASSERT_TRUE(in) << "the opener was not started";
     std::vector<std::string> sockets;
     for (std::string target; std::getline(in, target);)
         if (target.starts_with("socket:"))
@@ -368,7 +365,7 @@ TEST_F(PassTest, VersionFileIsLookedForInTheWorkingDirectory)
     folder.write("version.txt", "1.1");
     std::filesystem::create_directory(folder.path() / "elsewhere");
     folder.write("elsewhere/version.txt", "2.0");
-    std::filesystem::current_path(folder.path() / "elsewhere");
+    const test_support::CurrentDirectory in_elsewhere(folder.path() / "elsewhere");
 
     EXPECT_EQ(run_pass("/tovrin/", scripted(true)), 0);
 

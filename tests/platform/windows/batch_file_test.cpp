@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "child_process.h"
 #include "current_directory.h"
+#include "eventually.h"
+#include "files.h"
 #include "platform.h"
 #include "temp_folder.h"
 #include "windows/wide_text.h"
@@ -14,6 +15,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using test_support::read_file;
 
 // Waits for go.txt, which the test writes only once start_batch_file has
 // returned, before it leaves its mark: a start that waited for the batch
@@ -39,18 +42,18 @@ TEST(StartBatchFile, RunsTheBatchFileWhateverItsFolderIsCalled)
         {u8"slashes/and\\back", "slashes/and\\back/Build.bat"},
         {u8"trailing", "trailing\\\\Build.bat"},
     };
-    TempFolder temp("start-batch");
+    test_support::TempFolder temp;
     for (const bool absolute : {true, false}) {
         for (const Case& c : cases) {
             const fs::path folder = temp.path() / (absolute ? "absolute" : "relative") / c.folder;
             write_batch_file(folder);
             const fs::path base = temp.path() / (absolute ? "absolute" : "relative");
             {
-                const CurrentDirectory here(base);
+                const test_support::CurrentDirectory here(base);
                 platform::start_batch_file(absolute ? platform::to_utf8(base.wstring()) + "\\" + c.path : c.path);
             }
             std::ofstream(folder / "go.txt");
-            ASSERT_TRUE(appears_within(folder / "marker.txt", 60)) << c.path << " (absolute: " << absolute << ")";
+            ASSERT_TRUE(test_support::appears(folder / "marker.txt")) << c.path << " (absolute: " << absolute << ")";
             EXPECT_EQ(read_file(folder / "marker.txt"), "ran\r\n");
         }
     }

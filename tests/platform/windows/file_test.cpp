@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "child_process.h"
+#include "files.h"
 #include "platform.h"
 #include "temp_folder.h"
 #include "windows/wide_text.h"
@@ -12,6 +12,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using test_support::read_file;
 
 std::string utf8(const fs::path& path)
 {
@@ -22,7 +24,7 @@ std::string utf8(const fs::path& path)
 // Basic Multilingual Plane.
 class FileTest : public testing::Test {
 protected:
-    TempFolder temp{"file"};
+    test_support::TempFolder temp;
     fs::path base = temp.path() / u8"\u00DCn\u00EF \u4E2D \U0001F600";
     fs::path folder = base / u8"sub \u00E9";
     void SetUp() override { fs::create_directories(folder); }

@@ -4,9 +4,12 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "current_directory.h"
+#include "eventually.h"
+#include "files.h"
 #include "platform.h"
 #include "temp_folder.h"
 #include "windows/wide_text.h"
@@ -14,6 +17,24 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using test_support::ChildOptions;
+using test_support::read_file;
+using test_support::Stream;
+using test_support::TempFolder;
+
+std::string utf8(const fs::path& path)
+{
+    return platform::to_utf8(path.wstring());
+}
+
+// Runs `program` with the given arguments and standard streams, as a
+// windowed program without a console; gives its exit code.
+int run(const fs::path& program, std::vector<std::string> arguments, const ChildOptions& streams)
+{
+    arguments.insert(arguments.begin(), utf8(program));
+    return test_support::run_to_end(arguments, streams);
+}
 
 fs::path probe()
 {
@@ -28,29 +49,23 @@ fs::path copy_probe(const fs::path& to)
 }
 
 // What the probe prints for `command`.
-std::string probe_output(const fs::path& program, const std::wstring& command, const fs::path& scratch)
+std::string probe_output(const fs::path& program, const std::string& command, const fs::path& scratch)
 {
     const fs::path output = scratch / "probe-output.txt";
-    {
-        const InheritableFile file(output, InheritableFile::write);
-        EXPECT_EQ(run_child(program, command, {nullptr, file.handle(), nullptr}), 0u);
-    }
+    EXPECT_EQ(run(program, {command},
+                  {.input = Stream::missing(), .output = Stream::in_file(output), .error = Stream::missing()}),
+              0);
     return read_file(output);
-}
-
-std::string utf8(const fs::path& path)
-{
-    return platform::to_utf8(path.wstring());
 }
 
 TEST(ProgramFolder, IsTheFolderOfTheRunningExecutable)
 {
     EXPECT_TRUE(fs::exists(platform::program_folder() / "platform_windows_tests.exe"));
 
-    TempFolder temp("program-folder");
+    TempFolder temp;
     const fs::path folder = temp.path() / u8"\u00DCn\u00EF \u4E2D \U0001F600 & 100%";
     const fs::path program = copy_probe(folder / "probe.exe");
-    EXPECT_EQ(probe_output(program, L"folder", temp.path()), utf8(folder));
+    EXPECT_EQ(probe_output(program, "folder", temp.path()), utf8(folder));
 }
 
 TEST(ProgramFolder, IsTheRealFolderWhenStartedThroughALink)
@@ -58,8 +73,8 @@ TEST(ProgramFolder, IsTheRealFolderWhenStartedThroughALink)
     // Made beside the probe by the build: a symbolic link in another folder.
     const fs::path link = platform::program_folder() / "probe_link" / "probe.exe";
     ASSERT_TRUE(fs::exists(link));
-    TempFolder temp("program-folder-link");
-    EXPECT_EQ(probe_output(link, L"folder", temp.path()), utf8(platform::program_folder()));
+    TempFolder temp;
+    EXPECT_EQ(probe_output(link, "folder", temp.path()), utf8(platform::program_folder()));
 }
 
 TEST(BundledScriptLibrary, IsFoundBesideTheProgramOrOneFolderUp)
@@ -79,14 +94,14 @@ TEST(BundledScriptLibrary, IsFoundBesideTheProgramOrOneFolderUp)
         {"not two up", {"lib/tcl8.6/init.tcl"}, "a/b/Checker.exe", nullptr},
     };
     for (const Layout& layout : layouts) {
-        TempFolder temp("library");
+        TempFolder temp;
         const fs::path installation = temp.path() / u8"app \u4E2D";
         for (const char* file : layout.init_files) {
             fs::create_directories((installation / file).parent_path());
             std::ofstream(installation / file) << "# scripts\n";
         }
         const fs::path program = copy_probe(installation / layout.program);
-        const std::string found = probe_output(program, L"library", temp.path());
+        const std::string found = probe_output(program, "library", temp.path());
         if (layout.expected == nullptr) {
             EXPECT_EQ(found, "none") << layout.description;
         } else {
@@ -104,10 +119,10 @@ TEST(DpiAwareness, IsSetThroughShcore)
 
 TEST(DpiAwareness, TakesShcoreFromTheSystemFolderNotFromBesideTheProgram)
 {
-    TempFolder temp("planted");
+    TempFolder temp;
     const fs::path program = copy_probe(temp.path() / "downloads" / "probe.exe");
     fs::copy_file(platform::program_folder() / "planted" / "shcore.dll", program.parent_path() / "shcore.dll");
-    EXPECT_EQ(probe_output(program, L"dpi", temp.path()), "ok");
+    EXPECT_EQ(probe_output(program, "dpi", temp.path()), "ok");
 }
 
 TEST(StandardStreams, MissingOnesAreOpenedOnTheNullDevicePresentOnesKept)
@@ -123,20 +138,20 @@ TEST(StandardStreams, MissingOnesAreOpenedOnTheNullDevicePresentOnesKept)
         {true, true, true, "stdin disk same\nstdout disk same\nstderr disk same\nread ok\nwrites ok\n"},
     };
     for (const Setup& setup : setups) {
-        TempFolder temp("streams");
+        TempFolder temp;
         std::ofstream(temp.path() / "empty-input.txt");
         const fs::path output = temp.path() / "output.txt";
         const fs::path error = temp.path() / "error.txt";
-        {
-            const InheritableFile input_file(temp.path() / "empty-input.txt", InheritableFile::read);
-            const InheritableFile output_file(output, InheritableFile::write);
-            const InheritableFile error_file(error, InheritableFile::write);
-            const StandardHandles handles{setup.input ? input_file.handle() : nullptr,
-                                          setup.output ? output_file.handle() : nullptr,
-                                          setup.error ? error_file.handle() : nullptr};
-            const std::wstring report = (temp.path() / "report.txt").wstring();
-            EXPECT_EQ(run_child(probe(), L"streams \"" + report + L"\"", handles), 0u);
-        }
+        std::ofstream(output);  // made empty, given or not
+        std::ofstream(error);
+        const auto given = [](bool given, const fs::path& file) {
+            return given ? Stream::in_file(file) : Stream::missing();
+        };
+        EXPECT_EQ(run(probe(), {"streams", utf8(temp.path() / "report.txt")},
+                      {.input = given(setup.input, temp.path() / "empty-input.txt"),
+                       .output = given(setup.output, output),
+                       .error = given(setup.error, error)}),
+                  0);
         const std::string which = std::to_string(setup.input) + std::to_string(setup.output) +
                                   std::to_string(setup.error);
         EXPECT_EQ(read_file(temp.path() / "report.txt"), setup.report) << which;
@@ -146,20 +161,24 @@ TEST(StandardStreams, MissingOnesAreOpenedOnTheNullDevicePresentOnesKept)
 }
 TEST(UpdateCheckerLaunch, StartsTheCheckerInItsOwnFolderBelowTheCurrentDirectory)
 {
-    TempFolder temp("launch");
+    TempFolder temp;
     const fs::path current = temp.path() / u8"\u00E9 \u4E2D";
     const fs::path checker_folder = current / "TovrinUpdatingSystem";
     copy_probe(checker_folder / "TovrinUpdatingSystem.exe");
     {
-        const CurrentDirectory here(current);
+        const test_support::CurrentDirectory here(current);
         platform::launch_update_checker();
     }
-    ASSERT_TRUE(appears_within(checker_folder / "started.txt", 30));
+    ASSERT_TRUE(test_support::appears(checker_folder / "started.txt"));
     EXPECT_TRUE(fs::equivalent(fs::path(platform::to_wide(read_file(checker_folder / "started.txt"))), checker_folder));
     // Neither a running program's file nor a folder that a process works in
     // can be deleted: this waits for the checker and the command interpreter
     // to end.
-    EXPECT_TRUE(removed_within(checker_folder, 10));
+    EXPECT_TRUE(test_support::eventually([&] {
+        std::error_code in_use;
+        fs::remove_all(checker_folder, in_use);
+        return !fs::exists(checker_folder);
+    }));
 }
 
 }  // namespace
