@@ -8,15 +8,14 @@ set(prefix ${TOVRIN_WINDOWS_PREFIX})
 
 add_library(tovrin_windows_tk INTERFACE)
 target_include_directories(tovrin_windows_tk SYSTEM INTERFACE ${prefix}/include)
-# TOVRIN_STATIC_TK: Tk is linked in and must be announced to Tcl's package
-# mechanism instead of being loaded from a library.
-target_compile_definitions(tovrin_windows_tk INTERFACE STATIC_BUILD TOVRIN_STATIC_TK)
+target_compile_definitions(tovrin_windows_tk INTERFACE STATIC_BUILD)
 # The stub libraries are needed even in a static build.
 target_link_libraries(tovrin_windows_tk INTERFACE
   ${prefix}/lib/libtk86.a ${prefix}/lib/libtkstub86.a
   ${prefix}/lib/libtcl86.a ${prefix}/lib/libtclstub86.a
   gdi32 comdlg32 imm32 comctl32 shell32 uuid ole32 oleaut32 advapi32 netapi32 userenv ws2_32)
 add_library(tovrin::tk ALIAS tovrin_windows_tk)
+set(TOVRIN_TK_LINKED_IN ON)
 
 add_library(tovrin_windows_curl INTERFACE)
 target_include_directories(tovrin_windows_curl SYSTEM INTERFACE ${prefix}/include)

@@ -6,13 +6,13 @@
 #include "handlers.h"
 #include "platform.h"
 #include "tcl_interp.h"
+#include "toolkit.h"
 #include "window.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
-#include <tk.h>
 
 namespace {
 
@@ -35,10 +35,11 @@ int run_after_launch(const char* argv0)
 
     platform::make_process_dpi_aware();
     fix_folders(state, platform::program_folder());
-    start_tk(interp);
+    tcl::start_tcl(interp);
+    tcl::load_tk(interp);
     build_window(interp, state);
 
-    Tk_MainLoop();
+    tcl::run_event_loop();
     return 0;
 }
 

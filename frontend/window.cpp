@@ -2,26 +2,7 @@
 
 #include "assets.h"
 #include "form.h"
-#include "platform.h"
 #include "tk_form_commands.h"
-
-#include <tk.h>
-
-void start_tk(tcl::Interp interp)
-{
-    if (const auto library = platform::bundled_script_library()) {
-        interp.set_global("tcl_library", tcl::path(*library / "tcl8.6"));
-        interp.set_global("tk_library", tcl::path(*library / "tk8.6"));
-    }
-    interp.check(Tcl_Init(interp.raw()));
-    // Where the script library is found only once Tcl is up, Tcl could not
-    // load the system's encoding at start; it can now.
-    Tcl_DString encoding;
-    const int status = Tcl_SetSystemEncoding(interp.raw(), Tcl_GetEncodingNameFromEnvironment(&encoding));
-    Tcl_DStringFree(&encoding);
-    interp.check(status);
-    interp.check(Tk_Init(interp.raw()));
-}
 
 void build_window(tcl::Interp interp, FrontendState& state)
 {

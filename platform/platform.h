@@ -1,6 +1,8 @@
 // The small layer between Tovrin's two programs and the operating system.
-// One header; one implementation per operating system (platform/linux,
-// platform/windows). Text crossing this header is UTF-8.
+// One header; what it does alike on every system in the files beside it, and
+// one implementation per operating system in platform/linux and
+// platform/windows, the same file names in both. Text crossing this header
+// is UTF-8.
 #pragma once
 
 #include <cstdint>

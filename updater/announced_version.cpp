@@ -1,8 +1,9 @@
+#include "announced_version.h"
+
 #include <stdexcept>
 #include <utility>
 
-#include "updater/html/meta_lookup.h"
-#include "updater/page.h"
+#include "meta_lookup.h"
 
 namespace updater {
 

@@ -1,9 +1,10 @@
+#include "body_decoding.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
 #include "platform.h"
-#include "updater/page.h"
 
 namespace updater {
 namespace {

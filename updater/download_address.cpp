@@ -1,4 +1,4 @@
-#include "updater/download_address.h"
+#include "download_address.h"
 
 namespace updater {
 namespace {

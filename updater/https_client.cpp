@@ -1,4 +1,4 @@
-#include "updater/https_client.h"
+#include "https_client.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "platform.h"
-#include "updater/status_phrase.h"
-#include "updater/utf8_path.h"
+#include "status_phrase.h"
+#include "utf8_path.h"
 
 namespace updater {
 namespace {

@@ -3,9 +3,9 @@
 #include <iostream>
 #include <optional>
 
+#include "message_boxes.h"
 #include "platform.h"
-#include "updater/message_boxes.h"
-#include "updater/update_check.h"
+#include "update_check.h"
 
 #ifndef TOVRIN_VERSION_PAGE
 #error "TOVRIN_VERSION_PAGE must name the version page"

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "platform.h"
-#include "updater/update_check.h"
+#include "update_check.h"
 
 namespace {
 

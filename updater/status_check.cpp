@@ -1,7 +1,7 @@
+#include "status_check.h"
+
 #include <stdexcept>
 #include <string>
-
-#include "updater/page.h"
 
 namespace updater {
 

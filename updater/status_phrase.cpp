@@ -1,4 +1,4 @@
-#include "updater/status_phrase.h"
+#include "status_phrase.h"
 
 #include <map>
 

@@ -1,13 +1,15 @@
-#include "updater/update_check.h"
+#include "update_check.h"
 
 #include <iostream>
 #include <stdexcept>
 
+#include "announced_version.h"
+#include "body_decoding.h"
+#include "download_address.h"
+#include "installed_version.h"
+#include "message_boxes.h"
 #include "platform.h"
-#include "updater/download_address.h"
-#include "updater/installed_version.h"
-#include "updater/message_boxes.h"
-#include "updater/page.h"
+#include "status_check.h"
 
 namespace updater {
 namespace {

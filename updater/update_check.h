@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "updater/https_client.h"
+#include "https_client.h"
 
 namespace updater {
 

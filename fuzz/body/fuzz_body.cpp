@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "body_decoding.h"
 #include "platform.h"
-#include "updater/page.h"
 
 namespace {
 

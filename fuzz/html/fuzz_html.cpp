@@ -10,41 +10,51 @@
 
 namespace {
 
-void require(bool condition) {
-    if (!condition) std::abort();
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
 }
 
 // Well-formed UTF-8: lead bytes with the right number of continuation bytes,
 // no overlong forms, no surrogates, nothing above U+10FFFF.
-bool is_valid_utf8(std::string_view text) {
+bool is_valid_utf8(std::string_view text)
+{
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     for (std::size_t i = 0; i < text.size();) {
         const unsigned lead = bytes[i];
         std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2
                            : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return false;
+        if (length == 0 || i + length > text.size())
+            return false;
         char32_t code_point = length == 1 ? lead : lead & (0x7F >> length);
         for (std::size_t k = 1; k < length; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80) return false;
+            if ((bytes[i + k] & 0xC0) != 0x80)
+                return false;
             code_point = code_point << 6 | (bytes[i + k] & 0x3F);
         }
         constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code_point < smallest[length] || code_point > 0x10FFFF) return false;
-        if (code_point >= 0xD800 && code_point <= 0xDFFF) return false;
+        if (code_point < smallest[length] || code_point > 0x10FFFF)
+            return false;
+        if (code_point >= 0xD800 && code_point <= 0xDFFF)
+            return false;
         i += length;
     }
     return true;
 }
 
-bool has_upper_case_ascii(std::string_view name) {
+bool has_upper_case_ascii(std::string_view name)
+{
     for (char c : name)
-        if (c >= 'A' && c <= 'Z') return true;
+        if (c >= 'A' && c <= 'Z')
+            return true;
     return false;
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view document(reinterpret_cast<const char*>(data), size);
 
     // Decoding never breaks text apart: well-formed input gives well-formed
@@ -62,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string* name = tag->attribute("name");
         if (!first_match.element_found && tag->name == "meta" && name && *name == "current-version") {
             first_match.element_found = true;
-            if (const std::string* content = tag->attribute("content")) first_match.attribute_value = *content;
+            if (const std::string* content = tag->attribute("content"))
+                first_match.attribute_value = *content;
         }
     }
 

@@ -6,8 +6,8 @@
 // drive-less paths land too), and cmd is given the bare file name.
 #include "platform.h"
 
-#include "linux/detached_process.h"
-#include "linux/native_path.h"
+#include "linux/helpers/detached_process.h"
+#include "linux/helpers/native_path.h"
 
 namespace platform {
 namespace {

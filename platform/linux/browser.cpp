@@ -2,7 +2,7 @@
 // shell and left to run on its own.
 #include "platform.h"
 
-#include "linux/detached_process.h"
+#include "linux/helpers/detached_process.h"
 
 namespace platform {
 

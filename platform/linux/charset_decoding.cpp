@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "linux/iconv_handle.h"
+#include "linux/helpers/iconv_handle.h"
 
 namespace platform {
 namespace {

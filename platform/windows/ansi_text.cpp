@@ -7,9 +7,10 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "windows/code_page.h"
-#include "windows/wide_text.h"
-#include "windows/windows_api.h"
+#include "ansi_text.h"
+#include "windows/helpers/code_page.h"
+#include "windows/helpers/wide_text.h"
+#include "windows/helpers/windows_api.h"
 
 namespace platform {
 namespace {
@@ -45,24 +46,13 @@ bool starts_surrogate_pair(std::wstring_view text, std::size_t at)
     return is_high_surrogate(text[at]) && at + 1 < text.size() && is_low_surrogate(text[at + 1]);
 }
 
-// The character, quoted, and its code point.
-std::string describe_character(std::wstring_view character)
-{
-    char32_t code = character[0];
-    if (character.size() == 2)
-        code = 0x10000 + ((code - 0xD800) << 10) + (character[1] - 0xDC00);
-    char number[16];
-    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(code));
-    return "'" + to_utf8(character) + "' (" + number + ")";
-}
-
 std::string first_unrepresentable_character(UINT code_page, std::wstring_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = starts_surrogate_pair(text, at) ? 2 : 1;
         const std::wstring_view character = text.substr(at, length);
         if (!encode_strictly(code_page, character))
-            return describe_character(character);
+            return describe_character(to_utf8(character));
         at += length;
     }
     return "";
@@ -85,7 +75,7 @@ std::string describe_byte(std::string_view bytes, std::size_t at)
     if (at >= bytes.size())
         return "";
     char text[48];
-    std::snprintf(text, sizeof text, "0x%02X at offset %zu ", static_cast<unsigned char>(bytes[at]), at);
+    std::snprintf(text, sizeof text, "0x%02X at offset %zu", static_cast<unsigned char>(bytes[at]), at);
     return text;
 }
 
@@ -102,9 +92,7 @@ std::string encode_ansi(std::string_view utf8)
     const UINT code_page = ::GetACP();
     if (auto bytes = encode_strictly(code_page, text))
         return std::move(*bytes);
-    const std::string character = first_unrepresentable_character(code_page, text);
-    throw std::runtime_error("the text holds a character " + character + (character.empty() ? "" : " ") +
-                             "that the character set " + ansi_charset_name() + " cannot represent");
+    throw unrepresentable_text(ansi_charset_name(), first_unrepresentable_character(code_page, text));
 }
 
 std::string decode_ansi(std::string_view bytes)
@@ -112,8 +100,7 @@ std::string decode_ansi(std::string_view bytes)
     const UINT code_page = ::GetACP();
     if (auto text = decode_strictly(code_page, bytes))
         return to_utf8(*text);
-    throw std::runtime_error("the text holds a byte " + describe_byte(bytes, first_undefined_byte(code_page, bytes)) +
-                             "that the character set " + ansi_charset_name() + " does not define");
+    throw undefined_bytes(ansi_charset_name(), describe_byte(bytes, first_undefined_byte(code_page, bytes)));
 }
 
 }  // namespace platform

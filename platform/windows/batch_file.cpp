@@ -12,9 +12,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "windows/handles.h"
-#include "windows/wide_text.h"
-#include "windows/windows_api.h"
+#include "windows/helpers/handles.h"
+#include "windows/helpers/wide_text.h"
+#include "windows/helpers/windows_api.h"
 
 namespace platform {
 namespace {

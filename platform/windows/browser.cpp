@@ -1,8 +1,8 @@
 // The default browser is whatever the shell opens web addresses with.
 #include "platform.h"
 
-#include "windows/wide_text.h"
-#include "windows/windows_api.h"
+#include "windows/helpers/wide_text.h"
+#include "windows/helpers/windows_api.h"
 
 #include <shellapi.h>
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "windows/charset_names.h"
-#include "windows/code_page.h"
-#include "windows/unicode_units.h"
-#include "windows/wide_text.h"
+#include "windows/helpers/charset_names.h"
+#include "windows/helpers/code_page.h"
+#include "windows/helpers/unicode_units.h"
+#include "windows/helpers/wide_text.h"
 
 namespace platform {
 namespace {

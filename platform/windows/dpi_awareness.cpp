@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "windows/handles.h"
-#include "windows/system_message.h"
-#include "windows/windows_api.h"
+#include "windows/helpers/handles.h"
+#include "windows/helpers/system_message.h"
+#include "windows/helpers/windows_api.h"
 
 namespace platform {
 namespace {

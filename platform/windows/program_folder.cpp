@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "windows/handles.h"
-#include "windows/path_form.h"
-#include "windows/system_message.h"
-#include "windows/windows_api.h"
+#include "windows/helpers/handles.h"
+#include "windows/helpers/path_form.h"
+#include "windows/helpers/system_message.h"
+#include "windows/helpers/windows_api.h"
 
 namespace platform {
 namespace {

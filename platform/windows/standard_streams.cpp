@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <io.h>
 
-#include "windows/windows_api.h"
+#include "windows/helpers/windows_api.h"
 
 namespace platform {
 namespace {

@@ -1,61 +1,111 @@
-#include "platform.h"
-
+// Text files in the ANSI code page, strictly both ways: what the code page
+// holds round-trips, anything else is refused with the character or byte at
+// fault named. The code pages and their cases are the system's own
+// (support/*/this_system.cpp): on Linux the locale's character set, chosen
+// per case; on Windows the code page wine took from the test run's locale.
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
-#include "environment_variable.h"
+#include "platform.h"
+#include "this_system.h"
 
 namespace {
 
-// The ANSI conversions follow LC_ALL/LC_CTYPE of the environment.
+using this_system::CodePage;
+
 class AnsiText : public testing::Test {
 protected:
-    void use_locale(const char* name) { locale.set(name); }
-    test_support::EnvironmentVariable locale{"LC_ALL"};
+    void SetUp() override
+    {
+        pages = this_system::code_pages_in_reach();
+        ASSERT_FALSE(pages.empty()) << "the tests know no code page that this process can use ("
+                                    << platform::ansi_charset_name() << ")";
+    }
+    void TearDown() override { this_system::leave_code_page(); }
+
+    // Runs `check` in each code page in reach.
+    template <typename Check>
+    void in_each_code_page(Check check)
+    {
+        for (const CodePage& page : pages) {
+            SCOPED_TRACE(page.name + " under " + page.locale);
+            this_system::enter_code_page(page);
+            check(page);
+        }
+    }
+
+    std::vector<CodePage> pages;
 };
 
-TEST_F(AnsiText, Utf8LocaleRoundTripsEveryCharacter)
+// The message of the exception that `convert` throws, or nothing.
+template <typename Convert>
+std::optional<std::string> refusal(Convert convert)
 {
-    use_locale("C.UTF-8");
-    EXPECT_EQ(platform::ansi_charset_name(), "UTF-8");
-    const std::string text = "Caf\xC3\xA9 \xE4\xB8\xAD 100% \"x\"";
-    EXPECT_EQ(platform::encode_ansi(text), text);
-    EXPECT_EQ(platform::decode_ansi(text), text);
+    try {
+        convert();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return std::nullopt;
 }
 
-TEST_F(AnsiText, PlainCLocaleRefusesWhatAsciiCannotHold)
+// "what " where there is something to say.
+std::string with_blank(const std::string& what)
 {
-    use_locale("C");
-    EXPECT_EQ(platform::encode_ansi("plain text\n"), "plain text\n");
-    EXPECT_THROW(platform::encode_ansi("Caf\xC3\xA9"), std::runtime_error);
-    EXPECT_THROW(platform::decode_ansi("\xE9"), std::runtime_error);
+    return what.empty() ? what : what + " ";
+}
+
+TEST_F(AnsiText, NamesTheCodePage)
+{
+    in_each_code_page([](const CodePage& page) { EXPECT_EQ(platform::ansi_charset_name(), page.name); });
+}
+
+TEST_F(AnsiText, RoundTripsWhatTheCodePageHolds)
+{
+    in_each_code_page([](const CodePage& page) {
+        for (const auto& [utf8, ansi] : page.round_trips) {
+            EXPECT_EQ(platform::encode_ansi(utf8), ansi) << utf8;
+            EXPECT_EQ(platform::decode_ansi(ansi), utf8) << utf8;
+        }
+    });
 }
 
 TEST_F(AnsiText, RefusalNamesTheFirstCharacterThatDoesNotFit)
 {
-    use_locale("C");
-    struct Case {
-        const char* text;
-        const char* named;
-    };
-    for (const Case c : {Case{"Caf\xC3\xA9 \xE2\x82\xAC", "'\xC3\xA9' (U+00E9)"},
-                         Case{"x \xE2\x82\xAC", "'\xE2\x82\xAC' (U+20AC)"},
-                         Case{"ok \xF0\x9F\x98\x80", "'\xF0\x9F\x98\x80' (U+1F600)"}}) {
-        try {
-            platform::encode_ansi(c.text);
-            ADD_FAILURE() << c.text << " was encoded";
-        } catch (const std::runtime_error& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("character ") + c.named + " that"), std::string::npos)
-                << e.what();
+    in_each_code_page([](const CodePage& page) {
+        for (const auto& [text, named] : page.unrepresentable) {
+            const auto message = refusal([&] { return platform::encode_ansi(text); });
+            ASSERT_TRUE(message) << text << " was encoded";
+            EXPECT_NE(message->find("character " + named + " that the character set " + page.name + " cannot"),
+                      std::string::npos)
+                << *message;
         }
-    }
+    });
 }
 
-TEST_F(AnsiText, Utf8LocaleRefusesMalformedBytes)
+TEST_F(AnsiText, RefusesTextThatIsNotUtf8)
 {
-    use_locale("C.UTF-8");
-    EXPECT_THROW(platform::decode_ansi("1.2\xFF"), std::runtime_error);
-    EXPECT_THROW(platform::decode_ansi("\xC3"), std::runtime_error);  // cut short
+    in_each_code_page([](const CodePage&) {
+        // A byte that never starts a character, a character cut short, a surrogate.
+        for (const char* text : {"1.2\xFF", "\xC3", "\xED\xA0\x80"})
+            EXPECT_TRUE(refusal([&] { return platform::encode_ansi(text); })) << text;
+    });
+}
+
+TEST_F(AnsiText, RefusesTheBytesTheCodePageLeavesUndefined)
+{
+    in_each_code_page([](const CodePage& page) {
+        for (const auto& [bytes, named] : page.undefined) {
+            const auto message = refusal([&] { return platform::decode_ansi(bytes); });
+            ASSERT_TRUE(message) << bytes << " was decoded";
+            EXPECT_NE(message->find("byte " + with_blank(named) + "that the character set " + page.name + " does not"),
+                      std::string::npos)
+                << *message;
+        }
+    });
 }
 
 }  // namespace

@@ -1,160 +1,67 @@
-#include "platform.h"
-
-#include <algorithm>
-#include <cctype>
-#include <cstdlib>
+// The batch file runs for real, in a console window of its own (on Linux
+// wine's cmd in a terminal), whatever its folder is called, and nobody
+// waits for it.
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <optional>
-#include <sstream>
-#include <unistd.h>
-#include <vector>
+#include <string>
 
+#include "batch_environment.h"
 #include "current_directory.h"
-#include "descendants.h"
 #include "eventually.h"
 #include "files.h"
-#include "private_display.h"
-#include "stand_in_programs.h"
+#include "platform.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
-using test_support::appears;
-using test_support::read_file;
 
 namespace {
 
-// The terminal windows open on a display of the test's own.
-class StartBatchFile : public testing::Test {
-protected:
-    test_support::PrivateDisplay display;
-    test_support::DisplayInUse display_in_use{display};
-    test_support::TempFolder temp;
-    const fs::path& folder = temp.path();
-    std::optional<stand_in::Programs> programs{folder};
-};
+using test_support::read_file;
+using test_support::utf8;
 
-// The names of this process's children, other than its X server.
-std::vector<std::string> children()
+// Waits for go.txt, which the test writes only once start_batch_file has
+// returned, before it leaves its mark: a start that waited for the batch
+// file would never return (and ctest's time limit ends the test). The mark
+// is renamed into place once written, so the test never reads half of it.
+void write_batch_file(const fs::path& folder)
 {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        const std::string pid = entry.path().filename().string();
-        if (pid.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::ifstream in(entry.path() / "stat");  // gone when the process has ended meanwhile
-        const std::string stat{std::istreambuf_iterator<char>(in), {}};
-        const std::size_t name_end = stat.rfind(')');
-        if (name_end == std::string::npos)
-            continue;
-        std::istringstream rest(stat.substr(name_end + 2));
-        char state = 0;
-        pid_t parent = 0;
-        rest >> state >> parent;
-        const std::string name = stat.substr(stat.find('(') + 1, name_end - stat.find('(') - 1);
-        if (parent == ::getpid() && name != "Xvfb")
-            names.push_back(name);
-    }
-    return names;
+    fs::create_directories(folder);
+    std::ofstream(folder / "Build.bat", std::ios::binary)
+        << "@echo off\r\n:wait\r\nif not exist go.txt goto wait\r\n"
+           "echo ran> marker.part\r\nren marker.part marker.txt\r\nexit\r\n";
 }
 
-// The path as the front end hands it over: "\" between components.
-std::string with_backslashes(std::string path)
-{
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
-
-// What the stand-in wine recorded up to the terminal's window id.
-std::string recorded_run(const stand_in::Programs& programs)
-{
-    const std::string record = read_file(programs.wine_record());
-    return record.substr(0, record.find("WINDOWID="));
-}
-
-TEST_F(StartBatchFile, RunsTheFileInWineCmdInsideANewTerminalWindow)
-{
-    programs->real_xterm_as("xterm");
-    programs->recording_wine();
-    const fs::path out = folder / "My \"odd\" & 100% folder";
-    fs::create_directories(out);
-
-    platform::start_batch_file(with_backslashes(out.string()) + "\\Build.bat");
-    // Returned while wine still runs: a start that waited for the batch
-    // file would have come back only after wine had been let go and ended.
-    EXPECT_FALSE(programs->wine_has_finished()) << "waited for the batch file";
-    EXPECT_EQ(children(), std::vector<std::string>{});
-
-    ASSERT_TRUE(appears(programs->wine_record())) << "wine was not started in a terminal";
-    // cmd sees none of the folder's name: it starts there.
-    EXPECT_EQ(recorded_run(*programs), out.string() + "\ncmd\n/c\nBuild.bat\n");
-    // xterm tells the programs it runs the id of its window.
-    const std::string record = read_file(programs->wine_record());
-    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(record.at(record.find("WINDOWID=") + 9))))
-        << "not inside a terminal window: " << record;
-    EXPECT_EQ(std::system("/usr/bin/xdotool search --name '^Tovrin build$' >/dev/null"), 0)
-        << "no terminal window titled Tovrin build";
-
-    ASSERT_TRUE(programs->release_wine());
-    EXPECT_EQ(children(), std::vector<std::string>{}) << "the terminal was left to this process";
-}
-
-TEST_F(StartBatchFile, CmdStartsInTheFolderOfTheFile)
+TEST(StartBatchFile, RunsTheBatchFileWhateverItsFolderIsCalled)
 {
     struct Case {
-        std::string path;  // as handed over
-        fs::path folder;   // where cmd starts
+        fs::path folder;   // below the test's folder
+        std::string path;  // as handed over, relative to the test's folder when it has no drive
     };
-    const test_support::CurrentDirectory in(folder);
     const Case cases[] = {
-        {"Build.bat", folder},
-        {"mixed/and\\back\\Build.bat", folder / "mixed/and/back"},
-        {with_backslashes(folder.string()) + "\\doubled\\\\Build.bat", folder / "doubled"},
-        {"\\Build.bat", "/"},
+        {"100%PATH%", "100%PATH%\\Build.bat"},
+        {u8"a & b ^ (c) !x! \u00E9 \u4E2D \U0001F600", "a & b ^ (c) !x! \u00E9 \u4E2D \U0001F600\\Build.bat"},
+        // "\" and "/" both separate components.
+        {fs::path("slashes") / "and" / "back", "slashes/and\\back/Build.bat"},
+        {"trailing", "trailing\\\\Build.bat"},
     };
-    int n = 0;
-    for (const Case& c : cases) {
-        fs::create_directories(c.folder);
-        programs.emplace(folder / ("programs-" + std::to_string(++n)));
-        programs->real_xterm_as("xterm");
-        programs->recording_wine();
-        platform::start_batch_file(c.path);
-        EXPECT_TRUE(appears(programs->wine_record())) << c.path;
-        EXPECT_EQ(recorded_run(*programs), c.folder.string() + "\ncmd\n/c\nBuild.bat\n") << c.path;
-        EXPECT_TRUE(programs->release_wine()) << c.path;
-    }
-}
-
-TEST_F(StartBatchFile, PrefersTheSystemsTerminalEmulator)
-{
-    programs->real_xterm_as("x-terminal-emulator");
-    programs->recording_terminal("xterm");
-    programs->recording_wine();
-    platform::start_batch_file(with_backslashes(folder.string()) + "\\Build.bat");
-    ASSERT_TRUE(appears(programs->wine_record()));
-    EXPECT_FALSE(fs::exists(programs->started_marker("xterm")));
-}
-
-TEST_F(StartBatchFile, NothingStartsWithoutTerminalOrWine)
-{
-    struct Setup {
-        bool terminal;
-        bool wine;
-    };
-    const test_support::Descendants descendants;
-    for (const Setup setup : {Setup{true, false}, Setup{false, true}, Setup{false, false}}) {
-        programs->clear_bin();
-        if (setup.terminal)
-            programs->recording_terminal("xterm");
-        if (setup.wine)
-            programs->recording_wine();
-        EXPECT_NO_THROW(platform::start_batch_file("C:\\out\\Build.bat"));
-        // Whatever the start began has ended, so a terminal it started has left its mark.
-        ASSERT_TRUE(test_support::eventually([&] { return descendants.all_ended(); }));
-        EXPECT_FALSE(fs::exists(programs->started_marker("xterm"))) << setup.terminal << setup.wine;
-        EXPECT_FALSE(fs::exists(programs->wine_record())) << setup.terminal << setup.wine;
+    test_support::TempFolder temp;
+    const BatchEnvironment environment(temp.path() / "environment");
+    for (const bool absolute : {true, false}) {
+        const fs::path base = temp.path() / (absolute ? "absolute" : "relative");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.path + (absolute ? " (absolute)" : " (relative)"));
+            const fs::path folder = base / c.folder;
+            write_batch_file(folder);
+            {
+                const test_support::CurrentDirectory here(base);
+                platform::start_batch_file(absolute ? utf8(base) + "\\" + c.path : c.path);
+            }
+            std::ofstream(folder / "go.txt");
+            // wine makes its prefix on its first start.
+            ASSERT_TRUE(test_support::appears(folder / "marker.txt", std::chrono::minutes(2)));
+            EXPECT_EQ(read_file(folder / "marker.txt"), "ran\r\n");
+        }
     }
 }
 

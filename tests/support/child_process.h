@@ -42,7 +42,8 @@ public:
     // `argv` as its arguments (as UTF-8) and this process's environment
     // changed as `options` says. On Linux the child also ends when this
     // process does, killed or not, so that no server or display outlives a
-    // test. Throws when it cannot be started.
+    // test; a program that is not found there ends the child at once with a
+    // failing status. Throws when the child cannot be started.
     explicit ChildProcess(const std::vector<std::string>& argv, const ChildOptions& options = {});
     // Ends the child if it still runs, and reaps it.
     ~ChildProcess();

@@ -1,8 +1,10 @@
 # Describes the Tk message box that the application named by the first
 # argument shows on this display, asking that application through Tk's send:
 # its title, icon, buttons, the state of its root window, then its message.
-# Waits up to 20 seconds for the box; exits with 1 when none appears.
+# Waits up to 20 seconds for the box; exits with 1 when none appears. Writes
+# UTF-8, whatever the locale.
 wm withdraw .
+fconfigure stdout -encoding utf-8
 set app [lindex $argv 0]
 set box .__tk__messagebox
 

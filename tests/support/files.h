@@ -1,4 +1,4 @@
-// Reading and writing whole files, as bytes.
+// Reading and writing whole files, as bytes; paths as UTF-8 text.
 #pragma once
 
 #include <filesystem>
@@ -12,5 +12,9 @@ std::string read_file(const std::filesystem::path& path);
 
 // Writes `bytes` to `path`, replacing what was there; throws when it cannot.
 void write_file(const std::filesystem::path& path, std::string_view bytes);
+
+// The path as UTF-8 text, as platform.h takes and gives paths, and back.
+std::string utf8(const std::filesystem::path& path);
+std::filesystem::path path_from_utf8(const std::string& text);
 
 }  // namespace test_support

@@ -52,7 +52,8 @@ inline bool is_open_in_this_process(const std::filesystem::path& file)
     // A file can be renamed only while nobody holds it open without
     // sharing; the programs open files without sharing.
     std::error_code failed;
-    const std::filesystem::path moved = file.string() + ".moved";
+    std::filesystem::path moved = file;
+    moved += ".moved";
     std::filesystem::rename(file, moved, failed);
     if (failed)
         return true;

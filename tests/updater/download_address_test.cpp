@@ -1,8 +1,8 @@
 // The download address and the two boxes' texts.
 #include <gtest/gtest.h>
 
-#include "updater/download_address.h"
-#include "updater/message_boxes.h"
+#include "download_address.h"
+#include "message_boxes.h"
 
 namespace {
 

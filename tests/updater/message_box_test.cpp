@@ -4,8 +4,8 @@
 
 #include "dialog_keys.h"
 #include "environment_variable.h"
+#include "message_boxes.h"
 #include "private_display.h"
-#include "updater/message_boxes.h"
 
 namespace {
 

@@ -71,24 +71,47 @@ std::string error_box(const std::string& details)
 
 const std::string announcing_2_0 = "<html><head><meta name=\"current-version\" content=\"2.0\"></head></html>";
 
-TEST_F(Program, YesOpensTheDownloadInTheBrowser)
+// An announced version, and its form in the download address.
+struct Announced {
+    std::string name;
+    std::string version;
+    std::string in_address;
+};
+
+void PrintTo(const Announced& a, std::ostream* out) { *out << a.name; }
+
+class YesToTheQuestion : public Program, public ::testing::WithParamInterface<Announced> {};
+
+TEST_P(YesToTheQuestion, OpensTheDownloadInTheBrowser)
 {
-    server.page("/tovrin/", "text/html; charset=utf-8", announcing_2_0);
+    const Announced& announced = GetParam();
+    server.page("/tovrin/", "text/html; charset=utf-8",
+                "<html><head><meta name=\"current-version\" content=\"" + announced.version + "\"></head></html>");
     auto checker = start();
     EXPECT_EQ(test_support::describe_message_box("TovrinUpdatingSystem"),
               "title: Update found\n"
               "icon: ::tk::icons::question\n"
               "buttons: yes no\n"
               "root: withdrawn\n"
-              "message: Good news, a newer version of tovrin was found! (2.0). Do you want to update?\n");
-    const std::string screenshot = TOVRIN_TEST_OUTPUT_DIR "/update_found.png";
+              "message: Good news, a newer version of tovrin was found! (" + announced.version +
+              "). Do you want to update?\n");
+    const std::string screenshot = TOVRIN_TEST_OUTPUT_DIR "/update_found_" + announced.name + ".png";
     auto person = test_support::press_keys_in_dialog("Update found", {"Return"}, screenshot);
 
     EXPECT_EQ(person->wait(), 0);
     EXPECT_EQ(checker->wait(), 0);
-    EXPECT_EQ(opener.arguments_received(), "1|" + server.address("/releases/download/Tovrin2.0/TovrinSetup2.0.exe") + "|");
+    const std::string tag = "Tovrin" + announced.in_address;
+    EXPECT_EQ(opener.arguments_received(),
+              "1|" + server.address("/releases/download/" + tag + "/TovrinSetup" + announced.in_address + ".exe") + "|");
     EXPECT_GT(std::filesystem::file_size(screenshot), 0u);
 }
+
+// The browser gets the address percent-encoded from its UTF-8 bytes.
+INSTANTIATE_TEST_SUITE_P(Program, YesToTheQuestion,
+                         ::testing::Values(Announced{"plain", "2.0", "2.0"},
+                                           Announced{"beyond_the_basic_plane", "2.0 \xF0\x9F\x98\x80",
+                                                     "2.0%20%F0%9F%98%80"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Program, ErrorBoxIsClosedByItsKeyAndTheRunEndsNormally)
 {

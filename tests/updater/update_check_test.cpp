@@ -1,5 +1,6 @@
 // The whole pass against a real HTTPS server, with the boxes answered by
 // script: what the user is shown and what the browser is asked to open.
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -7,16 +8,80 @@
 #include <stdexcept>
 #include <string>
 #include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
 
+#include "current_directory.h"
+#include "environment_variable.h"
 #include "eventually.h"
-#include "pass_fixture.h"
+#include "https_test_server.h"
 #include "platform.h"
+#include "update_check.h"
 
 namespace {
 
-using test_support::download_base;
-using test_support::holds_open;
-using test_support::PassTest;
+using test_support::CurrentDirectory;
+using test_support::EnvironmentVariable;
+using test_support::HttpsTestServer;
+using test_support::TempFolder;
+using test_support::TestCertificates;
+
+const std::string download_base = "https://downloads.test/tovrin/releases/download/";
+
+// What the user saw and what the browser was asked to open.
+struct Seen {
+    std::vector<std::string> questions;
+    std::vector<std::string> errors;
+    std::vector<std::string> opened;
+};
+
+// What the pass tests share: a test folder as working directory, a real
+// HTTPS server with a test CA, and scripted answers to the boxes that record
+// what the user would have seen.
+class PassTest : public ::testing::Test {
+protected:
+    // Boxes answered by script: the question gets `answer`.
+    updater::Facilities scripted(bool answer)
+    {
+        return updater::Facilities{
+            .ask_update_question =
+                [this, answer](const std::string& version) {
+                    seen.questions.push_back(version);
+                    return answer;
+                },
+            .show_error_box = [this](const std::string& description) { seen.errors.push_back(description); },
+            .open_in_browser = [this](const std::string& address) { seen.opened.push_back(address); },
+        };
+    }
+
+    int run_pass(const std::string& page_path, const updater::Facilities& facilities)
+    {
+        updater::HttpsClient client(certificates.ca());
+        return updater::check_for_update(
+            client, {.version_page = server.address(page_path), .download_base = download_base}, facilities);
+    }
+
+    void write_version_file(std::string_view bytes) { folder.write("version.txt", bytes); }
+
+    TempFolder folder;
+    CurrentDirectory in_folder{folder.path()};
+    // version.txt is read in the locale's character set; pin it.
+    EnvironmentVariable locale{"LC_ALL", "C.UTF-8"};
+    TestCertificates certificates{folder.path() / "pki"};
+    HttpsTestServer server{certificates, folder.path() / "routes"};
+    Seen seen;
+};
+
+// Whether this process holds `path` open right now.
+bool holds_open(const std::filesystem::path& path)
+{
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error) == path)
+            return true;
+    }
+    return false;
+}
 
 std::string meta_page(std::string_view version)
 {

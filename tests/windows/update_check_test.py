@@ -96,19 +96,29 @@ class UpdateCheck(harness.WineTest):
         self.assertFalse(self.browser_log.exists())
 
     def test_yes_to_a_newer_version_opens_its_download_in_the_browser(self):
-        self.serve_page(page_announcing("2.0"))
-        self.install_version("1.1")
-        checker = self.start_checker()
-        self.assertEqual(self.wine.describe_message_box("Update found", 60),
-                         "title: Update found\n"
-                         "buttons: Yes No\n"
-                         "message: Good news, a newer version of tovrin was found! (2.0). Do you want to update?\n")
-        harness.screenshot(harness.OUTPUT / "wine_update_found.png")
-        self.answer("Update found", "blue", "y")
-        self.assertEqual(checker.wait(30), 0)
-        self.assertTrue(harness.wait_until(self.browser_log.exists, 30), "no browser was started")
-        self.assertEqual(self.browser_log.read_text(),
-                         f"https://localhost:{PORT}/releases/download/Tovrin2.0/TovrinSetup2.0.exe\n")
+        # The browser gets the address percent-encoded from its UTF-8 bytes.
+        cases = [
+            ("plain", "2.0", "2.0"),
+            ("beyond_the_basic_plane", "2.0 \U0001F600", "2.0%20%F0%9F%98%80"),
+        ]
+        for name, version, in_address in cases:
+            with self.subTest(name):
+                self.browser_log.unlink(missing_ok=True)
+                self.serve_page(page_announcing(version))
+                self.install_version("1.1")
+                checker = self.start_checker()
+                self.assertEqual(self.wine.describe_message_box("Update found", 60),
+                                 "title: Update found\n"
+                                 "buttons: Yes No\n"
+                                 "message: Good news, a newer version of tovrin was found! (" + version +
+                                 "). Do you want to update?\n")
+                harness.screenshot(harness.OUTPUT / f"wine_update_found_{name}.png")
+                self.answer("Update found", "blue", "y")
+                self.assertEqual(checker.wait(30), 0)
+                self.assertTrue(harness.wait_until(self.browser_log.exists, 30), "no browser was started")
+                self.assertEqual(self.browser_log.read_text(),
+                                 f"https://localhost:{PORT}/releases/download/Tovrin{in_address}/"
+                                 f"TovrinSetup{in_address}.exe\n")
 
     def test_started_through_a_link_it_finds_its_files_beside_the_real_program(self):
         # The certificate bundle and the script library lie beside the real

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes named_references_table.cpp, the table of HTML named character
+"""Writes named_references.cpp, the table of HTML named character
 references, from Python's own copy of the table (html.entities.html5).
 
 Run it again only when that table changes:
-    python3 updater/html/generate_named_references.py > updater/html/named_references_table.cpp
+    python3 updater/html/generate_named_references.py > updater/html/named_references.cpp
 """
 import html.entities
 

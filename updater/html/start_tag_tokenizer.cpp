@@ -3,30 +3,47 @@
 #include <utility>
 
 #include "ascii.h"
-#include "line_feeds.h"
 #include "markup_declarations.h"
 #include "raw_text.h"
 #include "tag_reader.h"
 
 namespace html {
+namespace {
+
+// Input newlines are normalized before anything is tokenized: CR LF and a
+// lone CR each become one LF, in place (the text only shrinks).
+void normalize_newlines(std::string& text)
+{
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool pair = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        text[kept++] = text[i] == '\r' ? '\n' : text[i];
+        if (pair)
+            ++i;
+    }
+    text.resize(kept);
+}
+
+}  // namespace
 
 StartTagTokenizer::StartTagTokenizer(std::string_view document, AttributeSelection keep)
     : StartTagTokenizer(std::string(document), std::move(keep)) {}
 
-// Input newlines are normalized (CR LF and a lone CR become LF) before
-// anything is tokenized.
 StartTagTokenizer::StartTagTokenizer(std::string&& document, AttributeSelection keep)
-    : text_(std::move(document)), keep_(std::move(keep)) {
-    updater::translate_line_feeds(text_);
+    : text_(std::move(document)), keep_(std::move(keep))
+{
+    normalize_newlines(text_);
 }
 
-std::optional<StartTag> StartTagTokenizer::next() {
+std::optional<StartTag> StartTagTokenizer::next()
+{
     // Character references in text cannot hide a "<", so text is read past
     // without decoding it.
     while ((pos_ = text_.find('<', pos_)) != std::string::npos) {
         const char after = pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0';
         if (is_ascii_alpha(after)) {
-            if (auto tag = read_start_tag()) return tag;
+            if (auto tag = read_start_tag())
+                return tag;
         } else if (after == '!') {
             pos_ = end_of_markup_declaration(text_, pos_);
         } else if (after == '/') {
@@ -41,7 +58,8 @@ std::optional<StartTag> StartTagTokenizer::next() {
     return std::nullopt;
 }
 
-std::optional<StartTag> StartTagTokenizer::read_start_tag() {
+std::optional<StartTag> StartTagTokenizer::read_start_tag()
+{
     TagReader reader(text_, pos_ + 1, keep_);
     auto tag = reader.read();
     pos_ = reader.end();
@@ -53,7 +71,8 @@ std::optional<StartTag> StartTagTokenizer::read_start_tag() {
 }
 
 // End tags are read like start tags, attributes included, and then dropped.
-void StartTagTokenizer::skip_end_tag() {
+void StartTagTokenizer::skip_end_tag()
+{
     static const AttributeSelection nothing = AttributeSelection::none();
     const std::size_t name_start = pos_ + 2;
     if (name_start >= text_.size()) {

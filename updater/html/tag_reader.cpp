@@ -8,7 +8,8 @@ namespace html {
 namespace {
 
 // Tag and attribute names: ASCII upper case folded, NUL replaced.
-void append_to_name(std::string& name, char c) {
+void append_to_name(std::string& name, char c)
+{
     if (c == '\0')
         name += replacement_character;
     else
@@ -20,7 +21,8 @@ void append_to_name(std::string& name, char c) {
 TagReader::TagReader(std::string_view text, std::size_t name_start, const AttributeSelection& keep)
     : text_(text), pos_(name_start), keep_(keep) {}
 
-std::optional<StartTag> TagReader::read() {
+std::optional<StartTag> TagReader::read()
+{
     State state = State::tag_name;
     while (pos_ < text_.size()) {
         state = step(state, text_[pos_]);
@@ -34,7 +36,8 @@ std::optional<StartTag> TagReader::read() {
 
 // Each handler consumes the character at pos_ by advancing pos_, or leaves it
 // for the next state to read again.
-TagReader::State TagReader::step(State state, char c) {
+TagReader::State TagReader::step(State state, char c)
+{
     switch (state) {
     case State::tag_name: return in_tag_name(c);
     case State::before_attribute_name: return before_attribute_name(c);
@@ -51,61 +54,75 @@ TagReader::State TagReader::step(State state, char c) {
     return State::complete;
 }
 
-TagReader::State TagReader::in_tag_name(char c) {
+TagReader::State TagReader::in_tag_name(char c)
+{
     ++pos_;
-    if (is_ascii_whitespace(c)) return State::before_attribute_name;
-    if (c == '/') return State::self_closing_start_tag;
-    if (c == '>') return State::complete;
+    if (is_ascii_whitespace(c))
+        return State::before_attribute_name;
+    if (c == '/')
+        return State::self_closing_start_tag;
+    if (c == '>')
+        return State::complete;
     append_to_name(tag_.name, c);
     return State::tag_name;
 }
 
-TagReader::State TagReader::before_attribute_name(char c) {
+TagReader::State TagReader::before_attribute_name(char c)
+{
     if (is_ascii_whitespace(c)) {
         ++pos_;
         return State::before_attribute_name;
     }
-    if (c == '/' || c == '>') return State::after_attribute_name;
+    if (c == '/' || c == '>')
+        return State::after_attribute_name;
     // An "=" here starts the attribute's name instead of its value.
     return start_attribute_name();
 }
 
-TagReader::State TagReader::in_attribute_name(char c) {
-    if (is_ascii_whitespace(c) || c == '/' || c == '>') return State::after_attribute_name;
+TagReader::State TagReader::in_attribute_name(char c)
+{
+    if (is_ascii_whitespace(c) || c == '/' || c == '>')
+        return State::after_attribute_name;
     ++pos_;
-    if (c == '=') return start_attribute_value();
+    if (c == '=')
+        return start_attribute_value();
     append_to_name(attribute_->name, c);
     return State::attribute_name;
 }
 
-TagReader::State TagReader::after_attribute_name(char c) {
+TagReader::State TagReader::after_attribute_name(char c)
+{
     if (is_ascii_whitespace(c)) {
         ++pos_;
         return State::after_attribute_name;
     }
     if (c == '/' || c == '=' || c == '>') {
         ++pos_;
-        if (c == '/') return State::self_closing_start_tag;
+        if (c == '/')
+            return State::self_closing_start_tag;
         return c == '=' ? start_attribute_value() : State::complete;
     }
     return start_attribute_name();
 }
 
-TagReader::State TagReader::before_attribute_value(char c) {
+TagReader::State TagReader::before_attribute_value(char c)
+{
     if (is_ascii_whitespace(c)) {
         ++pos_;
         return State::before_attribute_value;
     }
     if (c == '"' || c == '\'' || c == '>') {
         ++pos_;
-        if (c == '>') return State::complete;  // the value stays empty
+        if (c == '>')
+            return State::complete;  // the value stays empty
         return c == '"' ? State::attribute_value_double_quoted
                         : State::attribute_value_single_quoted;
     }
     return State::attribute_value_unquoted;
 }
 
-TagReader::State TagReader::in_quoted_attribute_value(char c, char quote) {
+TagReader::State TagReader::in_quoted_attribute_value(char c, char quote)
+{
     const State same = quote == '"' ? State::attribute_value_double_quoted
                                     : State::attribute_value_single_quoted;
     if (c == quote) {
@@ -116,7 +133,8 @@ TagReader::State TagReader::in_quoted_attribute_value(char c, char quote) {
     return same;
 }
 
-TagReader::State TagReader::in_unquoted_attribute_value(char c) {
+TagReader::State TagReader::in_unquoted_attribute_value(char c)
+{
     if (is_ascii_whitespace(c) || c == '>') {
         ++pos_;
         return c == '>' ? State::complete : State::before_attribute_name;
@@ -125,17 +143,20 @@ TagReader::State TagReader::in_unquoted_attribute_value(char c) {
     return State::attribute_value_unquoted;
 }
 
-TagReader::State TagReader::after_attribute_value_quoted(char c) {
+TagReader::State TagReader::after_attribute_value_quoted(char c)
+{
     if (is_ascii_whitespace(c) || c == '/' || c == '>') {
         ++pos_;
-        if (c == '/') return State::self_closing_start_tag;
+        if (c == '/')
+            return State::self_closing_start_tag;
         return c == '>' ? State::complete : State::before_attribute_name;
     }
     // A missing blank between attributes: the next one starts right here.
     return State::before_attribute_name;
 }
 
-TagReader::State TagReader::in_self_closing_start_tag(char c) {
+TagReader::State TagReader::in_self_closing_start_tag(char c)
+{
     if (c == '>') {
         ++pos_;
         return State::complete;
@@ -145,7 +166,8 @@ TagReader::State TagReader::in_self_closing_start_tag(char c) {
 }
 
 // Consumes the character at pos_ as the first of a new attribute's name.
-TagReader::State TagReader::start_attribute_name() {
+TagReader::State TagReader::start_attribute_name()
+{
     end_attribute();
     attribute_.emplace();
     append_to_name(attribute_->name, text_[pos_]);
@@ -154,14 +176,16 @@ TagReader::State TagReader::start_attribute_name() {
 }
 
 // The "=" after the attribute's name has been consumed: its name is complete.
-TagReader::State TagReader::start_attribute_value() {
+TagReader::State TagReader::start_attribute_value()
+{
     keeping_attribute_ = keep_.keeps(tag_.name, attribute_->name);
     return State::before_attribute_value;
 }
 
 // Consumes one character (or character reference) of an attribute value; a
 // value that is not kept is read past.
-void TagReader::append_to_value(char c) {
+void TagReader::append_to_value(char c)
+{
     std::string passed_over;
     auto& value = keeping_attribute_ ? attribute_->value : passed_over;
     if (c == '&') {
@@ -175,8 +199,10 @@ void TagReader::append_to_value(char c) {
         value += c;
 }
 
-void TagReader::end_attribute() {
-    if (!attribute_) return;
+void TagReader::end_attribute()
+{
+    if (!attribute_)
+        return;
     if (keep_.keeps(tag_.name, attribute_->name)) {
         std::string* earlier = keep_.keeps_repeats() ? nullptr : tag_.attribute(attribute_->name);
         if (earlier)

@@ -2,7 +2,8 @@
 
 namespace html {
 
-void append_utf8(std::string& out, char32_t code_point) {
+void append_utf8(std::string& out, char32_t code_point)
+{
     auto byte = [&out](char32_t bits) { out.push_back(static_cast<char>(bits)); };
     if (code_point < 0x80) {
         byte(code_point);

@@ -3,6 +3,7 @@
 #include "assets.h"
 #include "background_errors.h"
 #include "handlers.h"
+#include "toolkit.h"
 #include "window.h"
 
 #include <filesystem>
@@ -62,7 +63,8 @@ FormHarness::FormHarness(const std::set<std::string>& left_out, ButtonHandlers h
     report_background_errors_on_stderr(interp_);
     register_handlers(interp_, state);
     fix_folders(state, folder_.path());
-    start_tk(interp_);
+    tcl::start_tcl(interp_);
+    tcl::load_tk(interp_);
 
     std::filesystem::create_directories(state.ASSETS_PATH);
     int shade = 0;

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "windows/path_form.h"
-#include "windows/wide_text.h"
-#include "windows/windows_api.h"
+#include "windows/helpers/path_form.h"
+#include "windows/helpers/wide_text.h"
+#include "windows/helpers/windows_api.h"
 
 namespace {
 

@@ -4,11 +4,10 @@
 #include <cwchar>
 #include <cwctype>
 #include <stdexcept>
+#include <windows.h>
 
 #include "eventually.h"
-
-#define NOMINMAX  // std::min and std::max stay usable
-#include <windows.h>
+#include "files.h"
 
 namespace test_support {
 namespace {
@@ -18,15 +17,9 @@ struct HandleCloser {
 };
 using Handle = std::unique_ptr<void, HandleCloser>;
 
-std::wstring wide(const std::string& utf8)
+std::wstring wide(const std::string& text)
 {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring();
-}
-
-std::string utf8(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+    return path_from_utf8(text).wstring();
 }
 
 // One argument as the C runtime's command-line parser reads it back:

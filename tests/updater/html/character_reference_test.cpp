@@ -10,7 +10,8 @@
 namespace {
 
 // The content attribute as read from a double-quoted value.
-std::string content_of(std::string_view written) {
+std::string content_of(std::string_view written)
+{
     const std::string page = "<meta name=\"current-version\" content=\"" + std::string(written) + "\">";
     const auto result = html::find_first_attribute(page, "meta", "name", "current-version", "content");
     EXPECT_TRUE(result.element_found) << written;
@@ -74,15 +75,20 @@ const std::vector<Case> named{
     {"?a=1&copy=2&reg;", "?a=1&copy=2\u00AE"},
 };
 
-TEST(CharacterReferences, NumericAsTheTokenizerDecodesThem) {
-    for (const auto& c : numeric) EXPECT_EQ(content_of(c.written), c.decoded) << c.written;
+TEST(CharacterReferences, NumericAsTheTokenizerDecodesThem)
+{
+    for (const auto& c : numeric)
+        EXPECT_EQ(content_of(c.written), c.decoded) << c.written;
 }
 
-TEST(CharacterReferences, NamedInAttributeValues) {
-    for (const auto& c : named) EXPECT_EQ(content_of(c.written), c.decoded) << c.written;
+TEST(CharacterReferences, NamedInAttributeValues)
+{
+    for (const auto& c : named)
+        EXPECT_EQ(content_of(c.written), c.decoded) << c.written;
 }
 
-TEST(CharacterReferences, DecodedInEveryKindOfValue) {
+TEST(CharacterReferences, DecodedInEveryKindOfValue)
+{
     constexpr std::string_view page =
         "<meta name=current&#45;version content='&lt;1&gt;' content=a&amp>";
     const auto result = html::find_first_attribute(page, "meta", "name", "current-version", "content");
@@ -95,7 +101,8 @@ TEST(CharacterReferences, DecodedInEveryKindOfValue) {
 
 // Every name of the table decodes to its own value: the longest name wins
 // over its shorter prefixes (such as "not" within "notin;").
-TEST(CharacterReferences, EveryNamedReferenceDecodes) {
+TEST(CharacterReferences, EveryNamedReferenceDecodes)
+{
     const auto table = html::named_references();
     ASSERT_EQ(table.size(), 2231u);
     for (const auto& reference : table) {
@@ -108,11 +115,13 @@ TEST(CharacterReferences, EveryNamedReferenceDecodes) {
     }
 }
 
-TEST(CharacterReferences, TableHoldsKnownValues) {
+TEST(CharacterReferences, TableHoldsKnownValues)
+{
     const auto table = html::named_references();
     auto value_of = [&table](std::string_view name) -> std::string_view {
         for (const auto& reference : table)
-            if (reference.name == name) return reference.value;
+            if (reference.name == name)
+                return reference.value;
         return "(missing)";
     };
     EXPECT_EQ(value_of("amp;"), "&");
@@ -121,7 +130,8 @@ TEST(CharacterReferences, TableHoldsKnownValues) {
     EXPECT_EQ(value_of("NotEqualTilde;"), "\u2242\u0338");
     EXPECT_EQ(value_of("fjlig;"), "fj");
     EXPECT_EQ(value_of("nbsp;x"), "(missing)");
-    for (std::size_t i = 1; i < table.size(); ++i) EXPECT_LT(table[i - 1].name, table[i].name);
+    for (std::size_t i = 1; i < table.size(); ++i)
+        EXPECT_LT(table[i - 1].name, table[i].name);
 }
 
 }  // namespace

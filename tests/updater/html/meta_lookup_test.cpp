@@ -23,13 +23,16 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-Case found(const char* name, std::string_view document, std::string content) {
+Case found(const char* name, std::string_view document, std::string content)
+{
     return {name, document, true, std::move(content)};
 }
-Case found_without_content(const char* name, std::string_view document) {
+Case found_without_content(const char* name, std::string_view document)
+{
     return {name, document, true, std::nullopt};
 }
-Case not_found(const char* name, std::string_view document) {
+Case not_found(const char* name, std::string_view document)
+{
     return {name, document, false, std::nullopt};
 }
 
@@ -73,6 +76,7 @@ const std::vector<Case> cases{
     found("AttributeNamedByEquals", R"(<meta =name=x name=current-version content=1>)", "1"),
     found("LessThanInAttributeName", R"(<meta <name="x" name="current-version" content="1">)", "1"),
     found("NewlinesNormalized", "<meta name=\"current-version\" content=\"a\r\nb\rc\nd\">", "a\nb\nc\nd"),
+    found("CarriageReturnsInARow", "<meta name=\"current-version\" content=\"a\r\r\nb\n\rc\r\">", "a\n\nb\n\nc\n"),
     found("NulInValue", "<meta name=\"current-version\" content=\"1\0.2\">"sv, "1\uFFFD.2"),
     found_without_content("NulInAttributeName", "<meta name=\"current-version\" con\0tent=\"1\">"sv),
     not_found("NulInTagName", "<me\0ta name=\"current-version\" content=\"1\">"sv),
@@ -147,7 +151,8 @@ const std::vector<Case> cases{
 
 class MetaLookup : public testing::TestWithParam<Case> {};
 
-TEST_P(MetaLookup, FindsTheAnnouncedVersion) {
+TEST_P(MetaLookup, FindsTheAnnouncedVersion)
+{
     const Case& c = GetParam();
     const auto result = html::find_first_attribute(c.document, "meta", "name", "current-version", "content");
     EXPECT_EQ(result.element_found, c.found);
@@ -157,7 +162,8 @@ TEST_P(MetaLookup, FindsTheAnnouncedVersion) {
 INSTANTIATE_TEST_SUITE_P(Pages, MetaLookup, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
-TEST(AttributeLookup, ServesAnyTagAndAttributes) {
+TEST(AttributeLookup, ServesAnyTagAndAttributes)
+{
     constexpr std::string_view page =
         R"(<link rel="stylesheet" href="a.css"><LINK REL=icon HREF="favicon.ico"><link rel="icon" href="b.ico">)";
     const auto icon = html::find_first_attribute(page, "link", "rel", "icon", "href");

@@ -12,12 +12,14 @@ namespace {
 using namespace std::string_view_literals;
 
 // Each start tag as "name a=[x] b=[y]", in the order the tokenizer yields them.
-std::vector<std::string> start_tags_of(std::string_view document, html::AttributeSelection keep = {}) {
+std::vector<std::string> start_tags_of(std::string_view document, html::AttributeSelection keep = {})
+{
     std::vector<std::string> tags;
     html::StartTagTokenizer tokenizer(document, std::move(keep));
     while (auto tag = tokenizer.next()) {
         std::string line = tag->name;
-        for (const auto& attribute : tag->attributes) line += " " + attribute.name + "=[" + attribute.value + "]";
+        for (const auto& attribute : tag->attributes)
+            line += " " + attribute.name + "=[" + attribute.value + "]";
         tags.push_back(line);
     }
     return tags;
@@ -28,7 +30,8 @@ struct Case {
     std::vector<std::string> tags;
 };
 
-TEST(StartTagTokenizer, YieldsStartTagsInSourceOrder) {
+TEST(StartTagTokenizer, YieldsStartTagsInSourceOrder)
+{
     const std::vector<Case> cases{
         {"<!DOCTYPE html><HTML lang=en><Head></head><body CLASS='a b'></body></html>",
          {"html lang=[en]", "head", "body class=[a b]"}},
@@ -41,12 +44,14 @@ TEST(StartTagTokenizer, YieldsStartTagsInSourceOrder) {
         {"<!-- <a> --><!x <b>><?c <d>></ e <f>><g", {}},
         {"<a\0b c\0d=\"e\0f\">"sv, {"a\uFFFDb c\uFFFDd=[e\uFFFDf]"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(start_tags_of(c.document), c.tags) << c.document;
+    for (const auto& c : cases)
+        EXPECT_EQ(start_tags_of(c.document), c.tags) << c.document;
 }
 
 // A selection keeps only its tag's named attributes, each once, where it
 // first stood, with the value of its last repeat.
-TEST(StartTagTokenizer, KeepsOnlySelectedAttributes) {
+TEST(StartTagTokenizer, KeepsOnlySelectedAttributes)
+{
     const std::vector<Case> cases{
         {"<meta a=1 name=x b content=2 NAME=y><p name=z><META CONTENT=3 content>",
          {"meta name=[y] content=[2]", "p", "meta content=[]"}},
