@@ -1,5 +1,6 @@
 // Pictures are found beside the program, never through the current directory.
 #include "assets.h"
+#include "current_directory.h"
 #include "temp_folder.h"
 
 #include <filesystem>
@@ -8,15 +9,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class CurrentDirectory {
-public:
-    explicit CurrentDirectory(const fs::path& folder) : saved_(fs::current_path()) { fs::current_path(folder); }
-    ~CurrentDirectory() { fs::current_path(saved_); }
-
-private:
-    fs::path saved_;
-};
 
 TEST(Assets, FolderIsAssetsFrame0BelowTheProgramFolder)
 {
@@ -29,11 +21,11 @@ TEST(Assets, FolderIsAssetsFrame0BelowTheProgramFolder)
 
 TEST(Assets, RelativeToAssetsIgnoresTheCurrentDirectoryAndWhetherTheFileExists)
 {
-    TempFolder elsewhere("assets-cwd");
+    test_support::TempFolder elsewhere;
     FrontendState state;
     fix_folders(state, "/no/such/program/folder");
     for (const fs::path& cwd : {fs::path("/"), elsewhere.path()}) {
-        CurrentDirectory in(cwd);
+        const test_support::CurrentDirectory in(cwd);
         EXPECT_EQ(relative_to_assets(state, "entry_3.png"), fs::path("/no/such/program/folder/assets/frame0/entry_3.png"));
     }
 }

@@ -7,7 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "child_process.h"
+#include "environment_variable.h"
+#include "eventually.h"
+#include "files.h"
 #include "live_form.h"
 #include "stand_in_programs.h"
 #include "wine_prefix.h"
@@ -16,7 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using stand_in::slurp;
+using test_support::appears;
+using test_support::eventually;
+using test_support::read_file;
 
 std::string with_backslashes(std::string path)
 {
@@ -82,7 +86,7 @@ protected:
             EXPECT_EQ(field(which), text) << "entry_" << number_of(which);
     }
     void watch_batch_file() const { interp.set_global("watched_file", (out / "Build.bat").string()); }
-    std::string batch_file() const { return slurp(out / "Build.bat"); }
+    std::string batch_file() const { return read_file(out / "Build.bat"); }
 };
 
 TEST_F(BuildAction, WritesTheFileAfterTheTerminalQuestionAndAsksToRunIt)
@@ -186,7 +190,7 @@ TEST_F(BuildAction, FailedWriteEndsThePressAndTheNextPressWorks)
 
 TEST_F(BuildAction, CharacterOutsideTheCodePageLeavesAnEmptyFileAndTheNextPressWorks)
 {
-    setenv("LC_ALL", "C", 1);  // a character set of ASCII alone
+    const test_support::EnvironmentVariable locale("LC_ALL", "C");  // a character set of ASCII alone
     std::ofstream(out / "Build.bat") << "an older build file";
     fill_form("n");
     fill(Field::author, "Jos\xC3\xA9");
@@ -235,7 +239,7 @@ TEST_F(BuildAction, OutputTypedWithTrailingSeparatorIsUsedUnchanged)
 TEST_F(BuildAction, PicksBeyondTheBasicPlaneReachTheFileAsTheyAreOnDisk)
 {
     // Tk's own dialogs read names from the disk in the system encoding.
-    setenv("LC_ALL", "C.UTF-8", 1);
+    const test_support::EnvironmentVariable locale("LC_ALL", "C.UTF-8");
     interp.eval({"encoding", "system", "utf-8"});
     const std::string smile = "\xF0\x9F\x98\x80";
     const fs::path picked = folder / ("out " + smile);
@@ -256,7 +260,7 @@ TEST_F(BuildAction, PicksBeyondTheBasicPlaneReachTheFileAsTheyAreOnDisk)
 
     const std::string picked_out = with_backslashes(picked.string());
     EXPECT_EQ(state.python_file_name, "app " + smile);
-    EXPECT_EQ(slurp(picked / "Build.bat"),
+    EXPECT_EQ(read_file(picked / "Build.bat"),
               "echo off && cls\r\n"
               "cd /d \"" + picked_out + "\"\r\n"
               "python -m nuitka --product-name=\"My App\" --output-filename=\"My App\" --file-version=1.0.0.0 "
@@ -275,8 +279,8 @@ TEST_F(BuildAction, YesRunsTheWrittenFile)
     fill_form("n");
     script_dialogs({"yes"});
     press(1);
-    ASSERT_TRUE(stand_in::appears_within(programs.wine_record(), std::chrono::seconds(20)));
-    const std::string arguments = stand_in::slurp(programs.wine_record());
+    ASSERT_TRUE(appears(programs.wine_record()));
+    const std::string arguments = read_file(programs.wine_record());
     EXPECT_EQ(arguments.substr(0, arguments.find("WINDOWID=")), out.string() + "\ncmd\n/c\nBuild.bat\n");
     EXPECT_TRUE(programs.release_wine());
 }
@@ -316,24 +320,23 @@ TEST_F(BuildAction, YesRunsTheFileToItsEndWhateverTheFolderIsCalled)
     press(1);
 
     // A fresh prefix takes wine a while.
-    ASSERT_TRUE(stand_in::appears_within(record, std::chrono::seconds(120))) << "python was not run";
-    EXPECT_EQ(slurp(record), odd.string() +
+    ASSERT_TRUE(appears(record, std::chrono::minutes(2))) << "python was not run";
+    EXPECT_EQ(read_file(record), odd.string() +
                                  "\n-m\nnuitka\n--product-name=My App\n--output-filename=My App\n"
                                  "--file-version=1.0.0.0\n--company-name=Jane\n--standalone\nC:/src/my.app.py\n"
                                  "--windows-icon-from-ico=C:/icons/app.ico\n");
-    ASSERT_TRUE(eventually([&] { return !fs::exists(odd / "my.app.build"); }, std::chrono::seconds(30)))
+    ASSERT_TRUE(eventually([&] { return !fs::exists(odd / "my.app.build"); }))
         << "the build folder was not removed";
     // The file waits for a key in its terminal, then deletes itself.
     ASSERT_EQ(shell("timeout 10 xdotool search --sync --name '^Tovrin build$' > '" + folder.string() + "/window'"), 0)
         << "no terminal titled Tovrin build";
-    const std::string window = std::to_string(std::stoul(slurp(folder / "window")));
+    const std::string window = std::to_string(std::stoul(read_file(folder / "window")));
     EXPECT_TRUE(fs::exists(odd / "Build.bat"));
     EXPECT_TRUE(eventually(
         [&] {
             shell("xdotool windowfocus --sync " + window + " && xdotool key Return");
             return eventually([&] { return !fs::exists(odd / "Build.bat"); }, std::chrono::seconds(5));
-        },
-        std::chrono::seconds(30)))
+        }))
         << "Build.bat is still there";
     EXPECT_TRUE(fs::is_empty(odd));
 }

@@ -1,6 +1,5 @@
 #include "build_bat.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -8,17 +7,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "current_directory.h"
+#include "files.h"
+#include "temp_folder.h"
 #include "test_system.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
+using test_support::read_file;
 
 std::string joined(const std::vector<std::string>& lines, const char* end)
 {
@@ -29,23 +27,14 @@ std::string joined(const std::vector<std::string>& lines, const char* end)
 }
 
 // A fresh folder per test, removed afterwards; the locale is the one the
-// test sets (the ANSI code page follows LC_ALL).
+// test sets (the ANSI code page follows LC_ALL), UTF-8 unless it sets another.
 class BatchFolder : public testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() /
-                      ("tovrin-bat-" + std::to_string(test_system::process_id()) + "-" +
-                       testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override
-    {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        test_system::use_locale("C.UTF-8");
-    }
-    void TearDown() override
-    {
-        test_system::restore_locale();
-        fs::remove_all(folder);
-    }
+    BatchFolder() { locale.use("C.UTF-8"); }
+
+    test_support::TempFolder temp;
+    const fs::path& folder = temp.path();
+    test_system::AnsiLocale locale;
 };
 
 // ---- the text, byte for byte ---------------------------------------------
@@ -134,7 +123,7 @@ TEST_P(GoldenBatch, TextAndFileBytes)
     EXPECT_EQ(code, joined(c.lines, "\n"));
 
     write_build_bat(folder.string(), code);
-    EXPECT_EQ(slurp(folder / "Build.bat"), joined(c.lines, "\r\n"));
+    EXPECT_EQ(read_file(folder / "Build.bat"), joined(c.lines, "\r\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, GoldenBatch, testing::ValuesIn(golden_cases),
@@ -154,29 +143,29 @@ TEST_F(WriteBatch, ReplacesAnExistingFile)
 {
     std::ofstream(folder / "Build.bat") << std::string(500, 'x');
     write_build_bat(folder.string(), "a\nb");
-    EXPECT_EQ(slurp(folder / "Build.bat"), "a\r\nb");
+    EXPECT_EQ(read_file(folder / "Build.bat"), "a\r\nb");
 }
 
 TEST_F(WriteBatch, OutputWithTrailingBackslash)
 {
     write_build_bat(folder.string() + "\\", "echo off");
-    EXPECT_EQ(slurp(folder / "Build.bat"), "echo off");
+    EXPECT_EQ(read_file(folder / "Build.bat"), "echo off");
 }
 
 TEST_F(WriteBatch, RelativeOutputFollowsTheCurrentFolder)
 {
     fs::create_directories(folder / "rel" / "sub");
-    const fs::path before = fs::current_path();
-    fs::current_path(folder);
-    write_build_bat("rel\\sub", "x\ny\n");
-    fs::current_path(before);
-    EXPECT_EQ(slurp(folder / "rel" / "sub" / "Build.bat"), "x\r\ny\r\n");
+    {
+        const test_support::CurrentDirectory in(folder);
+        write_build_bat("rel\\sub", "x\ny\n");
+    }
+    EXPECT_EQ(read_file(folder / "rel" / "sub" / "Build.bat"), "x\r\ny\r\n");
 }
 
 TEST_F(WriteBatch, TextInTheAnsiCodePage)
 {
     write_build_bat(folder.string(), "caf\xC3\xA9");
-    EXPECT_EQ(slurp(folder / "Build.bat"), test_system::cafe_in_ansi);
+    EXPECT_EQ(read_file(folder / "Build.bat"), test_system::cafe_in_ansi);
 }
 
 // Folders that cannot take the file, also for root.
@@ -199,7 +188,7 @@ TEST_F(WriteBatch, FailsWhereTheFileCannotBeCreated)
 
 TEST_F(WriteBatch, CharacterOutsideTheCodePageLeavesAnEmptyClosedFile)
 {
-    test_system::use_narrow_locale();
+    locale.use_narrow();
     std::ofstream(folder / "Build.bat") << "an older build file";
     try {
         write_build_bat(folder.string(), "echo off\ncd /d \"C:\\Caf" + test_system::unrepresentable + "\"");

@@ -1,28 +1,26 @@
 // The form used the way a person uses it: pointer clicks and key strokes
 // from outside the program (xdotool), answered by Tk's own message boxes.
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
+#include "child_process.h"
+#include "eventually.h"
+#include "files.h"
 #include "live_form.h"
 #include "stand_in_programs.h"
 #include "stderr_capture.h"
 
 namespace fs = std::filesystem;
-extern char** environ;
 
 namespace {
+
+using test_support::read_file;
 
 class BuildByHand : public LiveForm {
 protected:
     fs::path out = folder / "out";
-    fs::path finished = folder / "driver-finished";
 
     // The middle of a widget on the screen, as "x y".
     std::string middle_of(const std::string& widget) const
@@ -36,34 +34,31 @@ protected:
     {
         return click(state.entry[field]) + "xdotool type --delay 10 '" + text + "'\n";
     }
-    // Waits for Tk's message box with this title, then presses a key in it.
+    // Waits for Tk's message box with this title to show, gives it the
+    // keyboard as a window manager would, presses a key in it and waits for
+    // it to close (each wait bounded by a minute).
     static std::string answer(const std::string& title, const std::string& key)
     {
-        return "timeout 20 xdotool search --sync --name '^" + title + "$' >/dev/null\nsleep 0.3\nxdotool key " +
-               key + "\n";
+        const std::string shown = "xdotool search --onlyvisible --name '^" + title + "$'";
+        return "window=$(timeout 60 xdotool search --sync --onlyvisible --name '^" + title + "$' | head -n 1)\n"
+               "xdotool windowfocus --sync \"$window\" key " + key + "\n"
+               "i=0; while " + shown + " >/dev/null && [ $i -lt 1200 ]; do sleep 0.05; i=$((i+1)); done\n"
+               "[ $i -lt 1200 ]\n";
     }
 
-    // Runs the driver script beside the event loop until it has finished.
+    // Runs the driver script beside the event loop until it has ended; it
+    // starts once the form is on the screen.
     void drive(const std::string& script)
     {
-        const std::string full = "set -e\nPATH=/usr/bin:/bin\nsleep 0.3\n" + script + "touch '" + finished.string() + "'\n";
-        std::vector<char*> argv{const_cast<char*>("/bin/sh"), const_cast<char*>("-c"), const_cast<char*>(full.c_str()),
-                                nullptr};
-        pid_t driver = 0;
-        ASSERT_EQ(::posix_spawn(&driver, "/bin/sh", nullptr, nullptr, argv.data(), environ), 0);
-        interp.set_global("finished", finished.string());
-        interp.eval({"eval", R"tcl(
-            set ::polls 0
-            proc poll_driver {} {
-                if {[file exists $::finished] || [incr ::polls] > 600} { set ::driven 1 } else { after 100 poll_driver }
-            }
-            poll_driver
-            vwait ::driven
-        )tcl"});
-        int status = 0;
-        ::waitpid(driver, &status, 0);
-        ASSERT_TRUE(fs::exists(finished)) << "the driver did not get through";
-        ASSERT_EQ(status, 0);
+        const std::string full = "set -e\nPATH=/usr/bin:/bin\n"
+                                 "timeout 60 xdotool search --sync --onlyvisible --name '^Tovrin$' >/dev/null\n" +
+                                 script;
+        test_support::ChildProcess driver({"/bin/sh", "-c", full});
+        ASSERT_TRUE(test_support::eventually([&] {
+            form.update();  // Tk handles the driver's clicks and keys
+            return !driver.running();
+        })) << "the driver did not end";
+        ASSERT_EQ(driver.wait(), 0) << "the driver did not get through";
     }
 };
 
@@ -77,7 +72,7 @@ TEST_F(BuildByHand, TypeClickAndAnswer)
     std::string win_out = out.string();
     std::replace(win_out.begin(), win_out.end(), '/', '\\');
 
-    const StderrCapture errors(folder / "stderr.txt");
+    const test_support::StderrCapture errors(folder / "stderr.txt");
     // First press: the output folder does not exist yet. Then the last
     // characters are taken back and the button pressed again.
     drive(type_into(Field::product_name, "Hand Made") + type_into(Field::file_version, "2.0") +
@@ -92,7 +87,7 @@ TEST_F(BuildByHand, TypeClickAndAnswer)
     EXPECT_NE(errors.text().find("cannot open"), std::string::npos) << errors.text();
     EXPECT_FALSE(fs::exists(out / "missing"));
     EXPECT_EQ(field(Field::output_folder), out.string());
-    EXPECT_EQ(stand_in::slurp(out / "Build.bat"),
+    EXPECT_EQ(read_file(out / "Build.bat"),
               "echo off && cls\r\n"
               "cd /d \"" + win_out + "\"\r\n"
               "python -m nuitka --product-name=\"Hand Made\" --output-filename=\"Hand Made\" --file-version=2.0 "
@@ -101,8 +96,8 @@ TEST_F(BuildByHand, TypeClickAndAnswer)
               "rmdir /s /q \"" + win_out + "\\None.build\"\r\n"
               "pause\r\n"
               "del \"" + win_out + "\\Build.bat\"");
-    ASSERT_TRUE(stand_in::appears_within(programs.wine_record(), std::chrono::seconds(20)));
-    const std::string arguments = stand_in::slurp(programs.wine_record());
+    ASSERT_TRUE(test_support::appears(programs.wine_record()));
+    const std::string arguments = read_file(programs.wine_record());
     EXPECT_EQ(arguments.substr(0, arguments.find("WINDOWID=")), out.string() + "\ncmd\n/c\nBuild.bat\n");
     EXPECT_TRUE(programs.release_wine());
 }

@@ -1,6 +1,6 @@
 // The form under a person's hands: the pointer over the build button, real
 // clicks, the Tab key, and a handler that fails.
-#include "child_process.h"
+#include "eventually.h"
 #include "form_harness.h"
 #include "stderr_capture.h"
 #include "temp_folder.h"
@@ -11,9 +11,11 @@
 
 namespace {
 
+using test_support::eventually;
+
 class FormBehaviour : public testing::Test {
 protected:
-    FormBehaviour() : form(testing::UnitTest::GetInstance()->current_test_info()->name())
+    FormBehaviour()
     {
         form.build_window();
         form.update();
@@ -27,7 +29,7 @@ protected:
         return eventually([&] {
             form.update();
             return eval(script) == expected;
-        }, std::chrono::seconds(5));
+        });
     }
 
     // Real input, through the X server, as from a person's mouse and keyboard.
@@ -203,8 +205,8 @@ TEST_F(FormBehaviour, TypingGoesIntoTheFocusedFieldOnly)
 
 TEST_F(FormBehaviour, FailingHandlerIsReportedOnStderrAndTheWindowStaysUsable)
 {
-    TempFolder folder("handler-failure");
-    StderrCapture captured(folder.path() / "stderr.txt");
+    test_support::TempFolder folder;
+    test_support::StderrCapture captured(folder.path() / "stderr.txt");
     eval("proc build {} { lappend ::pressed build; error {the disk is full} }");
     move_pointer_to_middle_of(".button_1");
     ASSERT_TRUE(settles_to(".button_1 cget -image", "button_image_hover_1"));

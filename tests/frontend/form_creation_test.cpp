@@ -163,7 +163,7 @@ private:
 
 TEST(FormCreation, EveryCommandInOrderWithExactOptionsAndValues)
 {
-    FormHarness form("creation-order");
+    FormHarness form;
     form.build_window();
 
     Expected e(form.state);
@@ -207,7 +207,7 @@ TEST(FormCreation, EveryCommandInOrderWithExactOptionsAndValues)
 
 TEST(FormCreation, RealNumbersReachTkUnrounded)
 {
-    FormHarness form("exact-reals");
+    FormHarness form;
     form.build_window();
     // Tk gets the build button's values as doubles equal to the given ones,
     // and its bottom edge lies 11 pixels above the window's.
@@ -225,7 +225,7 @@ TEST(FormCreation, RealNumbersReachTkUnrounded)
 
 TEST(FormCreation, PythonFileNameIsUnsetAfterStartUp)
 {
-    FormHarness form("unset-stem");
+    FormHarness form;
     form.build_window();
     EXPECT_FALSE(form.state.python_file_name.has_value());
 }
@@ -247,7 +247,7 @@ class FormStopsAtMissingPicture : public testing::TestWithParam<MissingPicture> 
 TEST_P(FormStopsAtMissingPicture, NothingAfterItIsCreated)
 {
     const MissingPicture& c = GetParam();
-    FormHarness form(std::string("missing-") + c.file, {c.file});
+    FormHarness form({c.file});
     try {
         form.build_window();
         FAIL() << "the form was built without " << c.file;

@@ -36,7 +36,7 @@ class FormWindow : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        form = std::make_unique<FormHarness>("window");
+        form = std::make_unique<FormHarness>();
         form->build_window();
         form->update();
         eval(R"tcl(

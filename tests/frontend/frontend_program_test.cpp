@@ -1,6 +1,9 @@
 // The built program Tovrin, started the way a person or the desktop starts
 // it, from a copy of its installed folder with a stand-in update checker.
 #include "child_process.h"
+#include "descendants.h"
+#include "eventually.h"
+#include "files.h"
 #include "private_display.h"
 #include "temp_folder.h"
 #include "x_watch.h"
@@ -10,29 +13,29 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
+using test_support::ChildOptions;
+using test_support::ChildProcess;
+using test_support::eventually;
+using test_support::read_file;
+using test_support::Stream;
 
 namespace {
 
-// Notes where it ran and with how many arguments, optionally after a pause.
+// Notes beside itself that it started, then, once the test lets it go (no
+// file "hold" beside it; it waits at most a minute), where it ran and with
+// how many arguments.
 const char* const stand_in_checker = R"sh(#!/bin/sh
-pwd > started
-sleep "${CHECKER_PAUSE:-0}"
-{ pwd; echo "arguments: $#"; } > launched.tmp && mv launched.tmp launched
+here=$(dirname "$0")
+pwd > "$here/started"
+i=0; while [ -e "$here/hold" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done
+{ pwd; echo "arguments: $#"; } > "$here/launched.tmp" && mv "$here/launched.tmp" "$here/launched"
 )sh";
-
-std::string slurp(const fs::path& file)
-{
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class ProgramTest : public testing::Test {
 protected:
-    ProgramTest() : folder(testing::UnitTest::GetInstance()->current_test_info()->name())
+    ProgramTest()
     {
         fs::create_directories(app / "assets");
         fs::copy(fs::path(TOVRIN_APP_DIR) / "Tovrin", app / "Tovrin");
@@ -45,39 +48,38 @@ protected:
     fs::path checker_folder() const { return app / "TovrinUpdatingSystem"; }
     bool checker_ran() const { return fs::exists(checker_folder() / "launched"); }
 
-    Launch launch_from(const fs::path& working_directory, const fs::path& program)
+    // Started in `working_directory` on the test's display, its standard
+    // error kept for error_output().
+    ChildOptions started_in(const fs::path& working_directory) const
     {
-        Launch launch;
-        launch.argv = {program.string()};
-        launch.working_directory = working_directory;
-        launch.environment["DISPLAY"] = display.name();
-        launch.stderr_file = folder.path() / "stderr.txt";
-        return launch;
+        return {.working_directory = working_directory,
+                .environment = {{"DISPLAY", display.name()}},
+                .error = Stream::in_file(folder.path() / "stderr.txt")};
     }
-    Launch launch_from_program_folder() { return launch_from(app, app / "Tovrin"); }
-    std::string error_output() const { return slurp(folder.path() / "stderr.txt"); }
+    std::vector<std::string> tovrin() const { return {(app / "Tovrin").string()}; }
+    std::string error_output() const { return read_file(folder.path() / "stderr.txt"); }
 
     // Closes the form as a window manager does for the user and expects a clean end.
     void close_and_expect_exit_0(ChildProcess& program, Window window)
     {
         watch.request_close(window);
-        EXPECT_EQ(program.wait_for_exit(10s), 0);
+        EXPECT_EQ(program.wait(), 0);
     }
 
-    TempFolder folder;
+    test_support::TempFolder folder;
     fs::path app = folder.path() / "app";
-    PrivateDisplay display;
+    test_support::PrivateDisplay display;
     XWatch watch{display.name()};
 };
 
 TEST_F(ProgramTest, StartedInItsFolderLaunchesTheCheckerShowsTheFormAndEndsWithZero)
 {
-    ChildProcess program(launch_from_program_folder());
-    const std::optional<Window> window = watch.wait_for_mapped_window(20s);
+    ChildProcess program(tovrin(), started_in(app));
+    const std::optional<Window> window = watch.wait_for_mapped_window();
     ASSERT_TRUE(window.has_value()) << error_output();
     EXPECT_EQ(watch.title_of(*window), "Tovrin");
     EXPECT_TRUE(eventually([&] { return checker_ran(); }));
-    EXPECT_EQ(slurp(checker_folder() / "launched"), checker_folder().string() + "\narguments: 0\n");
+    EXPECT_EQ(read_file(checker_folder() / "launched"), checker_folder().string() + "\narguments: 0\n");
     close_and_expect_exit_0(program, *window);
     EXPECT_EQ(watch.mapped_windows().size(), 1u);
     EXPECT_EQ(error_output(), "");
@@ -85,12 +87,14 @@ TEST_F(ProgramTest, StartedInItsFolderLaunchesTheCheckerShowsTheFormAndEndsWithZ
 
 TEST_F(ProgramTest, StartedElsewhereFindsItsPicturesButNoChecker)
 {
-    TempFolder elsewhere("elsewhere");
-    ChildProcess program(launch_from(elsewhere.path(), app / "Tovrin"));
-    const std::optional<Window> window = watch.wait_for_mapped_window(20s);
+    const test_support::Descendants descendants;
+    test_support::TempFolder elsewhere;
+    ChildProcess program(tovrin(), started_in(elsewhere.path()));
+    const std::optional<Window> window = watch.wait_for_mapped_window();
     ASSERT_TRUE(window.has_value()) << error_output();
     close_and_expect_exit_0(program, *window);
-    std::this_thread::sleep_for(200ms);
+    // Whatever the program started has ended, so a checker it started has run.
+    ASSERT_TRUE(eventually([&] { return descendants.all_ended(); }));
     EXPECT_FALSE(fs::exists(checker_folder() / "started"));
     EXPECT_EQ(error_output(), "");
 }
@@ -98,8 +102,8 @@ TEST_F(ProgramTest, StartedElsewhereFindsItsPicturesButNoChecker)
 TEST_F(ProgramTest, CheckerFolderWithoutTheCheckerIsNoFailure)
 {
     fs::remove(checker_folder() / "TovrinUpdatingSystem");
-    ChildProcess program(launch_from_program_folder());
-    const std::optional<Window> window = watch.wait_for_mapped_window(20s);
+    ChildProcess program(tovrin(), started_in(app));
+    const std::optional<Window> window = watch.wait_for_mapped_window();
     ASSERT_TRUE(window.has_value()) << error_output();
     close_and_expect_exit_0(program, *window);
     EXPECT_EQ(error_output(), "");
@@ -107,37 +111,35 @@ TEST_F(ProgramTest, CheckerFolderWithoutTheCheckerIsNoFailure)
 
 TEST_F(ProgramTest, StartedThroughASymbolicLinkFindsThePicturesBesideTheRealProgram)
 {
-    TempFolder elsewhere("linked");
+    test_support::TempFolder elsewhere;
     fs::create_symlink(app / "Tovrin", elsewhere.path() / "Tovrin");
-    ChildProcess program(launch_from(elsewhere.path(), elsewhere.path() / "Tovrin"));
-    const std::optional<Window> window = watch.wait_for_mapped_window(20s);
+    ChildProcess program({(elsewhere.path() / "Tovrin").string()}, started_in(elsewhere.path()));
+    const std::optional<Window> window = watch.wait_for_mapped_window();
     ASSERT_TRUE(window.has_value()) << error_output();
     close_and_expect_exit_0(program, *window);
 }
 
 TEST_F(ProgramTest, DoesNotWaitForTheCheckerAndLeavesNoChildBehind)
 {
-    Launch launch = launch_from_program_folder();
-    launch.environment["CHECKER_PAUSE"] = "4";
-    ChildProcess program(launch);
-    const std::optional<Window> window = watch.wait_for_mapped_window(20s);
+    std::ofstream(checker_folder() / "hold");  // the checker runs until the test lets it go
+    ChildProcess program(tovrin(), started_in(app));
+    const std::optional<Window> window = watch.wait_for_mapped_window();
     ASSERT_TRUE(window.has_value()) << error_output();
-    EXPECT_TRUE(fs::exists(checker_folder() / "started"));
     EXPECT_FALSE(checker_ran()) << "the form only came up after the checker had finished";
+    EXPECT_TRUE(eventually([&] { return fs::exists(checker_folder() / "started"); }));
     const std::string pid = std::to_string(program.pid());
-    const fs::path children = "/proc/" + pid + "/task/" + pid + "/children";
-    ASSERT_TRUE(fs::exists(children));
-    EXPECT_EQ(slurp(children), "");
+    EXPECT_EQ(read_file("/proc/" + pid + "/task/" + pid + "/children"), "");
+    fs::remove(checker_folder() / "hold");
+    EXPECT_TRUE(eventually([&] { return checker_ran(); }));
     close_and_expect_exit_0(program, *window);
 }
 
 TEST_F(ProgramTest, StartedWithoutStandardStreamsOpensThemOnTheNullDevice)
 {
-    Launch launch = launch_from_program_folder();
-    launch.stderr_file.reset();
-    launch.without_standard_streams = true;
-    ChildProcess program(launch);
-    const std::optional<Window> window = watch.wait_for_mapped_window(20s);
+    ChildOptions options = started_in(app);
+    options.input = options.output = options.error = Stream::missing();
+    ChildProcess program(tovrin(), options);
+    const std::optional<Window> window = watch.wait_for_mapped_window();
     ASSERT_TRUE(window.has_value());
     const std::string fds = "/proc/" + std::to_string(program.pid()) + "/fd/";
     for (const char* fd : {"0", "1", "2"})
@@ -148,10 +150,10 @@ TEST_F(ProgramTest, StartedWithoutStandardStreamsOpensThemOnTheNullDevice)
 
 TEST_F(ProgramTest, WithoutADisplayEndsWithOneAndAReportAfterLaunchingTheChecker)
 {
-    Launch launch = launch_from_program_folder();
-    launch.environment["DISPLAY"] = std::nullopt;
-    ChildProcess program(launch);
-    EXPECT_EQ(program.wait_for_exit(20s), 1);
+    ChildOptions options = started_in(app);
+    options.environment["DISPLAY"] = std::nullopt;
+    ChildProcess program(tovrin(), options);
+    EXPECT_EQ(program.wait(), 1);
     const std::string report = error_output();
     EXPECT_EQ(report.rfind("Tovrin: start-up failed: ", 0), 0u) << report;
     EXPECT_NE(report.find("display"), std::string::npos) << report;
@@ -165,8 +167,8 @@ class MissingPicture : public ProgramTest, public testing::WithParamInterface<co
 TEST_P(MissingPicture, EndsWithOneShowingNothingAfterLaunchingTheChecker)
 {
     fs::remove(app / "assets" / "frame0" / GetParam());
-    ChildProcess program(launch_from_program_folder());
-    EXPECT_EQ(program.wait_for_exit(20s), 1);
+    ChildProcess program(tovrin(), started_in(app));
+    EXPECT_EQ(program.wait(), 1);
     const std::string report = error_output();
     EXPECT_EQ(report.rfind("Tovrin: start-up failed: ", 0), 0u) << report;
     EXPECT_NE(report.find(GetParam()), std::string::npos) << report;
@@ -186,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Files, MissingPicture,
 TEST_F(ProgramTest, UnreadablePictureEndsWithOne)
 {
     std::ofstream(app / "assets" / "frame0" / "entry_6.png", std::ios::trunc) << "not a picture";
-    ChildProcess program(launch_from_program_folder());
-    EXPECT_EQ(program.wait_for_exit(20s), 1);
+    ChildProcess program(tovrin(), started_in(app));
+    EXPECT_EQ(program.wait(), 1);
     EXPECT_NE(error_output().find("entry_6.png"), std::string::npos) << error_output();
     EXPECT_TRUE(watch.mapped_windows().empty());
 }

@@ -11,17 +11,12 @@
 #include "handlers.h"
 #include "temp_folder.h"
 
-inline std::string current_test_name()
-{
-    return testing::UnitTest::GetInstance()->current_test_info()->name();
-}
-
 class LiveForm : public testing::Test {
 protected:
-    FormHarness form{"handlers-" + current_test_name()};
+    FormHarness form;
     FrontendState& state = form.state;
     tcl::Interp interp = form.interp();
-    TempFolder work{"handlers-work-" + current_test_name()};
+    test_support::TempFolder work{"work"};
     const std::filesystem::path& folder = work.path();
 
     void SetUp() override

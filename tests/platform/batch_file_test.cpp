@@ -8,13 +8,17 @@
 
 #include "batch_environment.h"
 #include "current_directory.h"
+#include "eventually.h"
+#include "files.h"
 #include "platform.h"
 #include "temp_folder.h"
-#include "test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using test_support::read_file;
+using test_support::utf8;
 
 // Waits for go.txt, which the test writes only once start_batch_file has
 // returned, before it leaves its mark: a start that waited for the batch
@@ -41,7 +45,7 @@ TEST(StartBatchFile, RunsTheBatchFileWhateverItsFolderIsCalled)
         {fs::path("slashes") / "and" / "back", "slashes/and\\back/Build.bat"},
         {"trailing", "trailing\\\\Build.bat"},
     };
-    TempFolder temp("start-batch");
+    test_support::TempFolder temp;
     const BatchEnvironment environment(temp.path() / "environment");
     for (const bool absolute : {true, false}) {
         const fs::path base = temp.path() / (absolute ? "absolute" : "relative");
@@ -50,12 +54,12 @@ TEST(StartBatchFile, RunsTheBatchFileWhateverItsFolderIsCalled)
             const fs::path folder = base / c.folder;
             write_batch_file(folder);
             {
-                const CurrentDirectory here(base);
+                const test_support::CurrentDirectory here(base);
                 platform::start_batch_file(absolute ? utf8(base) + "\\" + c.path : c.path);
             }
             std::ofstream(folder / "go.txt");
             // wine makes its prefix on its first start.
-            ASSERT_TRUE(appears_within(folder / "marker.txt", 120));
+            ASSERT_TRUE(test_support::appears(folder / "marker.txt", std::chrono::minutes(2)));
             EXPECT_EQ(read_file(folder / "marker.txt"), "ran\r\n");
         }
     }

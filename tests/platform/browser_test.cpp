@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "eventually.h"
+#include "files.h"
 #include "platform.h"
-#include "test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -19,8 +20,8 @@ TEST(OpenInBrowser, HandsTheAddressToTheBrowser)
     fs::remove(record);
     const std::string address = "https://downloads.example.org/tovrin/releases/download/Tovrin2.0/TovrinSetup2.0.exe";
     platform::open_in_browser(address);
-    ASSERT_TRUE(appears_within(record, 30)) << "no browser was started";
-    EXPECT_EQ(read_file(record), address + "\n");
+    ASSERT_TRUE(test_support::appears(record)) << "no browser was started";
+    EXPECT_EQ(test_support::read_file(record), address + "\n");
 }
 
 }  // namespace

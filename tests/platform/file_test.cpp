@@ -9,20 +9,23 @@
 #include <string>
 #include <utility>
 
+#include "files.h"
 #include "platform.h"
 #include "temp_folder.h"
-#include "test_files.h"
 #include "test_system.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using test_support::read_file;
+using test_support::utf8;
+
 // A folder whose name needs more than the ANSI code page and more than the
 // Basic Multilingual Plane.
 class FileTest : public testing::Test {
 protected:
-    TempFolder temp{"file"};
+    test_support::TempFolder temp;
     fs::path base = temp.path() / u8"\u00DCn\u00EF \u4E2D \U0001F600";
     fs::path folder = base / u8"sub \u00E9";
     void SetUp() override { fs::create_directories(folder); }

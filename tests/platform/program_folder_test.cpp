@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "platform.h"
+#include "files.h"
 #include "probe_runs.h"
 #include "temp_folder.h"
-#include "test_files.h"
 #include "this_system.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using test_support::TempFolder;
+using test_support::utf8;
 
 TEST(ProgramFolder, IsTheFolderOfTheRunningExecutable)
 {

@@ -6,14 +6,16 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "files.h"
 #include "probe_runs.h"
 #include "temp_folder.h"
-#include "test_files.h"
 #include "this_system.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using test_support::path_from_utf8;
 
 TEST(BundledScriptLibrary, IsFoundBesideTheProgramOrOneFolderUp)
 {
@@ -32,7 +34,7 @@ TEST(BundledScriptLibrary, IsFoundBesideTheProgramOrOneFolderUp)
         {"not two up", {"lib/tcl8.6/init.tcl"}, "a/b/Checker", nullptr},
     };
     for (const Layout& layout : layouts) {
-        TempFolder temp("library");
+        test_support::TempFolder temp;
         const fs::path installation = temp.path() / u8"app \u4E2D";
         for (const char* file : layout.init_files) {
             fs::create_directories((installation / file).parent_path());

@@ -8,13 +8,16 @@
 #include <string>
 
 #include "child_process.h"
+#include "files.h"
 #include "probe_runs.h"
 #include "temp_folder.h"
-#include "test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using test_support::read_file;
+using test_support::Stream;
 
 // The text with line ends as written on Linux: Windows' C runtime writes
 // CR LF for them.
@@ -39,22 +42,28 @@ TEST(StandardStreams, MissingOnesAreOpenedOnTheNullDevicePresentOnesKept)
     for (const Setup& setup : setups) {
         const std::string which = std::to_string(setup.input) + std::to_string(setup.output) +
                                   std::to_string(setup.error);
-        TempFolder temp("streams");
+        test_support::TempFolder temp;
         std::ofstream(temp.path() / "empty-input.txt");
-        StandardFiles files;
-        if (setup.input)
-            files.input = temp.path() / "empty-input.txt";
-        if (setup.output)
-            files.output = temp.path() / "output.txt";
-        if (setup.error)
-            files.error = temp.path() / "error.txt";
-        EXPECT_EQ(run_child(probe(), {"streams", utf8(temp.path() / "report.txt")}, files), 0) << which;
+        // A stream not given is missing in the child (on Windows it has no console either).
+        const auto given = [](bool given, const fs::path& file) {
+            return given ? Stream::in_file(file) : Stream::missing();
+        };
+        const fs::path output = temp.path() / "output.txt";
+        const fs::path error = temp.path() / "error.txt";
+        EXPECT_EQ(test_support::run_to_end({test_support::utf8(probe()), "streams",
+                                            test_support::utf8(temp.path() / "report.txt")},
+                                           {.input = given(setup.input, temp.path() / "empty-input.txt"),
+                                            .output = given(setup.output, output),
+                                            .error = given(setup.error, error)}),
+                  0)
+            << which;
         EXPECT_EQ(read_file(temp.path() / "report.txt"), setup.report) << which;
-        EXPECT_EQ(with_line_feeds(read_file(temp.path() / "output.txt")),
-                  setup.output ? "to cout\nto printf\n" : "")
-            << which;
-        EXPECT_EQ(with_line_feeds(read_file(temp.path() / "error.txt")), setup.error ? "to cerr\nto stderr\n" : "")
-            << which;
+        if (setup.output) {
+            EXPECT_EQ(with_line_feeds(read_file(output)), "to cout\nto printf\n") << which;
+        }
+        if (setup.error) {
+            EXPECT_EQ(with_line_feeds(read_file(error)), "to cerr\nto stderr\n") << which;
+        }
     }
 }
 

@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "current_directory.h"
+#include "eventually.h"
+#include "files.h"
 #include "platform.h"
 #include "probe_runs.h"
 #include "temp_folder.h"
-#include "test_files.h"
 #include "this_system.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using test_support::CurrentDirectory;
+using test_support::path_from_utf8;
+using test_support::TempFolder;
 
 TEST(UpdateCheckerLaunch, StartsTheCheckerInItsOwnFolderBelowTheCurrentDirectoryWithoutWaiting)
 {
@@ -28,14 +33,18 @@ TEST(UpdateCheckerLaunch, StartsTheCheckerInItsOwnFolderBelowTheCurrentDirectory
     }
     // The stand-in goes on only once it has this.
     std::ofstream(checker_folder / "go.txt");
-    ASSERT_TRUE(appears_within(checker_folder / "started.txt", 40));
-    const std::string started_in = read_file(checker_folder / "started.txt");
+    ASSERT_TRUE(test_support::appears(checker_folder / "started.txt"));
+    const std::string started_in = test_support::read_file(checker_folder / "started.txt");
     ASSERT_TRUE(fs::exists(path_from_utf8(started_in))) << started_in;
     EXPECT_TRUE(fs::equivalent(path_from_utf8(started_in), checker_folder)) << started_in;
     // Neither a running program's file nor a folder that a process works in
     // can be deleted on Windows: this waits for the checker and the command
     // interpreter to end.
-    EXPECT_TRUE(removed_within(checker_folder, 10));
+    EXPECT_TRUE(test_support::eventually([&] {
+        std::error_code in_use;
+        fs::remove_all(checker_folder, in_use);
+        return !fs::exists(checker_folder);
+    }));
 }
 
 TEST(UpdateCheckerLaunch, NoCheckerBelowTheCurrentDirectoryIsNoFailure)

@@ -4,33 +4,16 @@
 // terminal's window id) and waits until the test releases it.
 #pragma once
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
+
+#include "environment_variable.h"
+#include "eventually.h"
 
 namespace stand_in {
 
 namespace fs = std::filesystem;
-
-inline std::string slurp(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-inline bool appears_within(const fs::path& p, std::chrono::seconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!fs::exists(p)) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
 
 class Programs {
 public:
@@ -38,16 +21,13 @@ public:
     explicit Programs(fs::path folder) : folder_(std::move(folder)), bin_(folder_ / "bin")
     {
         fs::create_directories(bin_);
-        if (const char* path = std::getenv("PATH"))
-            saved_path_ = path;
-        setenv("PATH", bin_.c_str(), 1);
+        path_.set(bin_.string());
     }
     ~Programs()
     {
         std::ofstream(folder_ / "release");
         if (fs::exists(wine_record()))
-            appears_within(folder_ / "finished", std::chrono::seconds(10));
-        setenv("PATH", saved_path_.c_str(), 1);
+            test_support::appears(folder_ / "finished");
     }
     Programs(const Programs&) = delete;
     Programs& operator=(const Programs&) = delete;
@@ -61,7 +41,7 @@ public:
         script("wine", "printf '%s\\n' \"$(pwd)\" \"$@\" \"WINDOWID=$WINDOWID\" > '" + record + ".part'\n"
                        "mv '" + record + ".part' '" + record + "'\n"
                        "i=0; while [ ! -e '" + (folder_ / "release").string() +
-                       "' ] && [ $i -lt 200 ]; do sleep 0.1; i=$((i+1)); done\n"
+                       "' ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done\n"
                        "touch '" + (folder_ / "finished").string() + "'\n");
     }
 
@@ -72,11 +52,12 @@ public:
 
     fs::path wine_record() const { return folder_ / "wine-arguments"; }
     fs::path started_marker(const std::string& terminal) const { return folder_ / (terminal + "-was-started"); }
+    bool wine_has_finished() const { return fs::exists(folder_ / "finished"); }
     // Lets the stand-in wine end and waits until it has.
     bool release_wine() const
     {
         std::ofstream(folder_ / "release");
-        return appears_within(folder_ / "finished", std::chrono::seconds(20));
+        return test_support::appears(folder_ / "finished");
     }
     void clear_bin() const
     {
@@ -93,7 +74,7 @@ private:
 
     fs::path folder_;
     fs::path bin_;
-    std::string saved_path_;
+    test_support::EnvironmentVariable path_{"PATH"};
 };
 
 }  // namespace stand_in

@@ -1,56 +1,41 @@
-// What the portable tests need from the system they run on: a process id for
-// unique folder names, the ANSI code page under test, and whether this
-// process still holds a file open.
+// What the portable tests need from the system they run on: the ANSI code
+// page under test, and whether this process still holds a file open.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
-#ifdef _WIN32
-#include <process.h>
-#else
-#include <cstdlib>
-#include <unistd.h>
-#endif
+#include "environment_variable.h"
 
 namespace test_system {
 
-inline int process_id()
-{
+// The ANSI code page under test. On Linux it is the locale's character set,
+// which a test chooses through LC_ALL, put back as it was when this object
+// goes; on Windows it is the system's (1252 for the test runs) and stays as
+// it is.
+class AnsiLocale {
+public:
+    void use(const char* name) const
+    {
 #ifdef _WIN32
-    return _getpid();
+        (void)name;
 #else
-    return ::getpid();
+        lc_all_.set(name);
 #endif
-}
+    }
+    // One that cannot hold `unrepresentable` (below): ASCII alone on Linux.
+    void use_narrow() const { use("C"); }
 
-// On Linux the ANSI code page is the locale's character set, which a test
-// chooses through LC_ALL; on Windows it is the system's (1252 for the test
-// runs) and stays as it is.
-inline void use_locale(const char* name)
-{
-#ifdef _WIN32
-    (void)name;
-#else
-    ::setenv("LC_ALL", name, 1);
-#endif
-}
-
-inline void restore_locale()
-{
-#ifndef _WIN32
-    ::unsetenv("LC_ALL");
-#endif
-}
+private:
+    test_support::EnvironmentVariable lc_all_{"LC_ALL"};
+};
 
 // A character that the ANSI code page under test cannot hold (ASCII alone
 // on Linux with LC_ALL=C, code page 1252 on Windows), as UTF-8.
 #ifdef _WIN32
 inline const std::string unrepresentable = "\xE4\xB8\xAD";  // U+4E2D
-inline void use_narrow_locale() {}
 #else
 inline const std::string unrepresentable = "\xC3\xA9";  // U+00E9
-inline void use_narrow_locale() { use_locale("C"); }
 #endif
 
 // "café" as the ANSI code page under a UTF-8 locale (Linux) or 1252 (Windows) writes it.

@@ -4,37 +4,22 @@
 // outlives the test's X display.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <optional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
+
+#include "child_process.h"
+#include "environment_variable.h"
+#include "eventually.h"
 
 class WinePrefix {
 public:
-    explicit WinePrefix(std::filesystem::path folder) : folder_(std::move(folder))
-    {
-        set("WINEPREFIX", folder_.string());
-        set("WINEDEBUG", "-all");
-        // Without the Mono and Gecko installers, and without the debugger (a
-        // crash ends the program instead of waiting in it).
-        set("WINEDLLOVERRIDES", "mscoree,mshtml=;winedbg.exe=d");
-    }
+    explicit WinePrefix(std::filesystem::path folder) : folder_(std::move(folder)) {}
     WinePrefix(const WinePrefix&) = delete;
     WinePrefix& operator=(const WinePrefix&) = delete;
     ~WinePrefix()
     {
         wineserver("-k");
         wineserver("-w");
-        for (const auto& [name, value] : saved_) {
-            if (value)
-                ::setenv(name.c_str(), value->c_str(), 1);
-            else
-                ::unsetenv(name.c_str());
-        }
     }
 
     // Windows programs started in the prefix also look for programs in this
@@ -46,28 +31,20 @@ public:
             if (c == '/')
                 c = '\\';
         }
-        set("WINEPATH", windows);
+        wine_path_.set(windows);
     }
 
 private:
-    void set(const std::string& name, const std::string& value)
-    {
-        if (!saved_.count(name)) {
-            const char* old = std::getenv(name.c_str());
-            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        ::setenv(name.c_str(), value.c_str(), 1);
-    }
-
     static void wineserver(const char* option)
     {
-        char program[] = "/usr/bin/wineserver";
-        char* argv[] = {program, const_cast<char*>(option), nullptr};
-        pid_t server = 0;
-        if (::posix_spawn(&server, program, nullptr, nullptr, argv, environ) == 0)
-            ::waitpid(server, nullptr, 0);
+        test_support::ChildProcess({"/usr/bin/wineserver", option}).wait_for(test_support::patience);
     }
 
     std::filesystem::path folder_;
-    std::map<std::string, std::optional<std::string>> saved_;
+    test_support::EnvironmentVariable prefix_{"WINEPREFIX", folder_.string()};
+    test_support::EnvironmentVariable debug_{"WINEDEBUG", "-all"};
+    // Without the Mono and Gecko installers, and without the debugger (a
+    // crash ends the program instead of waiting in it).
+    test_support::EnvironmentVariable overrides_{"WINEDLLOVERRIDES", "mscoree,mshtml=;winedbg.exe=d"};
+    test_support::EnvironmentVariable wine_path_{"WINEPATH"};
 };

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,13 +11,16 @@
 #include <unistd.h>
 
 #include "dialog_keys.h"
+#include "eventually.h"
 #include "https_test_server.h"
+#include "private_display.h"
 #include "recording_opener.h"
 
 namespace {
 
+using test_support::ChildOptions;
 using test_support::ChildProcess;
-using test_support::ProcessOptions;
+using test_support::Stream;
 
 // The checker installed in a folder of the test's own and started from there.
 class InstalledChecker : public ::testing::Test {
@@ -31,9 +35,9 @@ protected:
     }
 
     // `launcher`: words that run the program, given as the last one.
-    std::unique_ptr<ChildProcess> start(ProcessOptions options = {}, std::vector<std::string> launcher = {})
+    std::unique_ptr<ChildProcess> start(ChildOptions options = {}, std::vector<std::string> launcher = {})
     {
-        if (!options.working_directory)
+        if (options.working_directory.empty())
             options.working_directory = folder.path() / "TovrinUpdatingSystem";
         options.environment.emplace("PATH", opener.bin().string() + ":/usr/bin:/bin");
         launcher.push_back((folder.path() / "TovrinUpdatingSystem/TovrinUpdatingSystem").string());
@@ -41,6 +45,7 @@ protected:
     }
 
     test_support::PrivateDisplay display;
+    test_support::DisplayInUse display_in_use{display};  // by the checker, xdotool and the describing wish
     test_support::TempFolder folder;
     test_support::TestCertificates certificates{folder.path() / "pki"};
     test_support::RecordingOpener opener{folder};
@@ -93,8 +98,8 @@ TEST_P(YesToTheQuestion, OpensTheDownloadInTheBrowser)
     const std::string screenshot = TOVRIN_TEST_OUTPUT_DIR "/update_found_" + announced.name + ".png";
     auto person = test_support::press_keys_in_dialog("Update found", {"Return"}, screenshot);
 
-    EXPECT_EQ(person->wait_for(30), std::optional<int>(0));
-    EXPECT_EQ(checker->wait_for(30), std::optional<int>(0));
+    EXPECT_EQ(person->wait(), 0);
+    EXPECT_EQ(checker->wait(), 0);
     const std::string tag = "Tovrin" + announced.in_address;
     EXPECT_EQ(opener.arguments_received(),
               "1|" + server.address("/releases/download/" + tag + "/TovrinSetup" + announced.in_address + ".exe") + "|");
@@ -117,8 +122,8 @@ TEST_F(Program, ErrorBoxIsClosedByItsKeyAndTheRunEndsNormally)
     auto person = test_support::press_keys_in_dialog("Error", {"Return"},
                                                      TOVRIN_TEST_OUTPUT_DIR "/error.png");
 
-    EXPECT_EQ(person->wait_for(30), std::optional<int>(0));
-    EXPECT_EQ(checker->wait_for(30), std::optional<int>(0));
+    EXPECT_EQ(person->wait(), 0);
+    EXPECT_EQ(checker->wait(), 0);
 }
 
 // A version page is read up to 64 MiB; what is read is held in a small
@@ -133,9 +138,21 @@ constexpr long long program_itself = 80ll << 20;
 constexpr long long program_itself = 40ll << 20;
 #endif
 
+// The most memory that the running process has held resident so far, in
+// bytes: that of the program it runs now, not of what it ran before.
+long long peak_memory_so_far(const ChildProcess& process)
+{
+    std::ifstream status("/proc/" + std::to_string(process.pid()) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stoll(line.substr(6)) * 1024;  // "VmHWM:	  1234 kB"
+    }
+    throw std::runtime_error("the peak memory of process " + std::to_string(process.pid()) + " is not known");
+}
+
 // Started for its peak memory to be measured: AddressSanitizer, in the
 // sanitizer build, is told to hold no freed memory back for its checks.
-ProcessOptions measured()
+ChildOptions measured()
 {
     const char* given = std::getenv("ASAN_OPTIONS");
     return {.environment = {{"ASAN_OPTIONS", std::string(given ? given : "") + ":quarantine_size_mb=0"}}};
@@ -148,11 +165,11 @@ TEST_F(Program, EndlessPageEndsInTheErrorBoxNamingTheBound)
     auto checker = start(measured());
     EXPECT_EQ(test_support::describe_message_box("TovrinUpdatingSystem"),
               error_box("cannot get " + server.address("/tovrin/") + ": the page is larger than 64 MiB"));
-    EXPECT_LT(checker->peak_memory_so_far(), bound + program_itself);
+    EXPECT_LT(peak_memory_so_far(*checker), bound + program_itself);
     auto person = test_support::press_keys_in_dialog("Error", {"Return"});
 
-    EXPECT_EQ(person->wait_for(30), std::optional<int>(0));
-    EXPECT_EQ(checker->wait_for(30), std::optional<int>(0));
+    EXPECT_EQ(person->wait(), 0);
+    EXPECT_EQ(checker->wait(), 0);
 }
 
 // Each attribute of every tag but the meta element's name and content is
@@ -180,12 +197,12 @@ TEST_F(Program, PageOfCountlessAttributesIsHeldInLittleMoreThanItsSize)
         EXPECT_NE(test_support::describe_message_box("TovrinUpdatingSystem").find("(2.0)"), std::string::npos)
             << c.name;
         // At most the page's bytes and its text, each about its size, are held at once.
-        EXPECT_LT(checker->peak_memory_so_far(), 2 * static_cast<long long>(page.size()) + program_itself)
+        EXPECT_LT(peak_memory_so_far(*checker), 2 * static_cast<long long>(page.size()) + program_itself)
             << c.name;
         auto person = test_support::press_keys_in_dialog("Update found", {"Return"});
 
-        EXPECT_EQ(person->wait_for(30), std::optional<int>(0)) << c.name;
-        EXPECT_EQ(checker->wait_for(30), std::optional<int>(0)) << c.name;
+        EXPECT_EQ(person->wait(), 0) << c.name;
+        EXPECT_EQ(checker->wait(), 0) << c.name;
     }
 }
 
@@ -196,7 +213,7 @@ TEST_F(Program, EndsWithoutWindow)
     folder.write("elsewhere/version.txt", "2.0");
     const struct {
         const char* name;
-        ProcessOptions options;
+        ChildOptions options;
         int status;
     } cases[] = {
         // The question fails to show and so does the error box.
@@ -204,11 +221,15 @@ TEST_F(Program, EndsWithoutWindow)
         // version.txt is taken from the working directory, where it is equal.
         {"equal in working directory", {.working_directory = folder.path() / "elsewhere"}, 0},
         {"no standard streams",
-         {.working_directory = folder.path() / "elsewhere", .without_standard_streams = true}, 0},
+         {.working_directory = folder.path() / "elsewhere",
+          .input = Stream::missing(),
+          .output = Stream::missing(),
+          .error = Stream::missing()},
+         0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(start(c.options)->wait_for(30), std::optional<int>(c.status)) << c.name;
-    EXPECT_FALSE(opener.was_started());
+        EXPECT_EQ(start(c.options)->wait(), c.status) << c.name;
+    EXPECT_FALSE(opener.has_recorded());
 }
 
 // A version page that accepts the connection and never answers.
@@ -234,11 +255,11 @@ public:
             ::close(connection_);
         ::close(listener_);
     }
-    // Waits up to `seconds` for a connection, then holds it open.
-    bool accepted_within(int seconds)
+    // Waits for a connection (as long as the tests' patience), then holds it open.
+    bool accepted()
     {
         pollfd waiting{listener_, POLLIN, 0};
-        if (::poll(&waiting, 1, seconds * 1000) != 1)
+        if (::poll(&waiting, 1, static_cast<int>(test_support::patience.count())) != 1)
             return false;
         connection_ = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
         return connection_ >= 0;
@@ -255,9 +276,9 @@ TEST_F(InstalledChecker, InterruptedWhileWaitingForThePageEndsWithStatus1)
 {
     SilentPage page(TOVRIN_TEST_PORT);
     auto checker = start();
-    ASSERT_TRUE(page.accepted_within(30));
+    ASSERT_TRUE(page.accepted());
     ::kill(checker->pid(), SIGINT);
-    EXPECT_EQ(checker->wait_for(30), std::optional<int>(1));
+    EXPECT_EQ(checker->wait(), 1);
 }
 
 // ...and with a box open.
@@ -267,8 +288,8 @@ TEST_F(Program, InterruptedWithTheQuestionOpenEndsWithStatus1)
     auto checker = start();
     ASSERT_NE(test_support::describe_message_box("TovrinUpdatingSystem"), "");
     ::kill(checker->pid(), SIGINT);
-    EXPECT_EQ(checker->wait_for(30), std::optional<int>(1));
-    EXPECT_FALSE(opener.was_started());
+    EXPECT_EQ(checker->wait(), 1);
+    EXPECT_FALSE(opener.has_recorded());
 }
 
 // An interruption that the checker's starter ignores, as a shell does for a
@@ -280,8 +301,8 @@ TEST_F(Program, IgnoredInterruptionStaysIgnored)
     ASSERT_NE(test_support::describe_message_box("TovrinUpdatingSystem"), "");
     ::kill(checker->pid(), SIGINT);
     auto person = test_support::press_keys_in_dialog("Update found", {"Escape"});
-    EXPECT_EQ(person->wait_for(30), std::optional<int>(0));
-    EXPECT_EQ(checker->wait_for(30), std::optional<int>(0));
+    EXPECT_EQ(person->wait(), 0);
+    EXPECT_EQ(checker->wait(), 0);
 }
 
 }  // namespace

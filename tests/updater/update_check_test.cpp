@@ -1,7 +1,5 @@
 // The whole pass against a real HTTPS server, with the boxes answered by
 // script: what the user is shown and what the browser is asked to open.
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -10,16 +8,20 @@
 #include <stdexcept>
 #include <string>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "current_directory.h"
+#include "environment_variable.h"
+#include "eventually.h"
 #include "https_test_server.h"
 #include "platform.h"
 #include "update_check.h"
 
 namespace {
 
+using test_support::CurrentDirectory;
+using test_support::EnvironmentVariable;
 using test_support::HttpsTestServer;
 using test_support::TempFolder;
 using test_support::TestCertificates;
@@ -38,14 +40,6 @@ struct Seen {
 // what the user would have seen.
 class PassTest : public ::testing::Test {
 protected:
-    PassTest()
-    {
-        // version.txt is read in the locale's character set; pin it.
-        setenv("LC_ALL", "C.UTF-8", 1);
-        std::filesystem::current_path(folder.path());
-    }
-    ~PassTest() override { std::filesystem::current_path("/"); }
-
     // Boxes answered by script: the question gets `answer`.
     updater::Facilities scripted(bool answer)
     {
@@ -70,6 +64,9 @@ protected:
     void write_version_file(std::string_view bytes) { folder.write("version.txt", bytes); }
 
     TempFolder folder;
+    CurrentDirectory in_folder{folder.path()};
+    // version.txt is read in the locale's character set; pin it.
+    EnvironmentVariable locale{"LC_ALL", "C.UTF-8"};
     TestCertificates certificates{folder.path() / "pki"};
     HttpsTestServer server{certificates, folder.path() / "routes"};
     Seen seen;
@@ -381,17 +378,15 @@ TEST_F(PassTest, BrowserInheritsNoSocketOfTheChecker)
                                                      "for fd in /proc/$$/fd/*; do readlink \"$fd\"; done > \"$0.tmp\"\n"
                                                      "mv \"$0.tmp\" \"$0.fds\"\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    setenv("PATH", ((folder.path() / "bin").string() + ":/usr/bin:/bin").c_str(), 1);
+    const test_support::EnvironmentVariable path("PATH", (folder.path() / "bin").string() + ":/usr/bin:/bin");
     auto facilities = scripted(true);
     facilities.open_in_browser = [](const std::string& address) { platform::open_in_browser(address); };
 
     EXPECT_EQ(run_pass("/tovrin/", facilities), 0);
 
     const auto record = folder.path() / "bin/xdg-open.fds";
-    for (int i = 0; i < 200 && !std::filesystem::exists(record); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(test_support::appears(record)) << "the opener was not started";
     std::ifstream in(record);
-    ASSERT_TRUE(in) << "the opener was not started";
     std::vector<std::string> sockets;
     for (std::string target; std::getline(in, target);)
         if (target.starts_with("socket:"))
@@ -435,7 +430,7 @@ TEST_F(PassTest, VersionFileIsLookedForInTheWorkingDirectory)
     folder.write("version.txt", "1.1");
     std::filesystem::create_directory(folder.path() / "elsewhere");
     folder.write("elsewhere/version.txt", "2.0");
-    std::filesystem::current_path(folder.path() / "elsewhere");
+    const test_support::CurrentDirectory in_elsewhere(folder.path() / "elsewhere");
 
     EXPECT_EQ(run_pass("/tovrin/", scripted(true)), 0);
 

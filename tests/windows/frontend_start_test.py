@@ -2,7 +2,6 @@
 """Tovrin.exe started under wine from a copy of its installed folder, as a
 double-click starts it (the program folder as working directory), with a
 stand-in update checker that records how the real cmd started it."""
-import time
 import unittest
 
 import wine_harness as harness
@@ -31,7 +30,7 @@ class FrontEndStart(harness.WineTest):
         self.assertEqual(directory, harness.windows_path(self.checker_folder))
         self.assertEqual(arguments, [])
 
-        time.sleep(1)  # let Tk draw the canvas before the picture is taken
+        self.assertTrue(harness.wait_until_drawn(window), "the form was not drawn")
         harness.screenshot(harness.OUTPUT / "wine_frontend_form.png")
         harness.close_by_keyboard(window)
         self.assertEqual(program.wait(30), 0)

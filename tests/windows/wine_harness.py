@@ -175,6 +175,20 @@ def screenshot(path):
     subprocess.run(["import", "-window", "root", str(path)], check=True, timeout=60)
 
 
+def wait_until_drawn(window, seconds=30):
+    """Whether the window shows more than one colour within the time, that
+    is whether Tk has drawn into it (a canvas it draws in one go)."""
+    def drawn():
+        deviation = subprocess.run(["convert", "x:" + str(window), "-format", "%[fx:standard_deviation]", "info:"],
+                                   capture_output=True, text=True, timeout=30).stdout
+        try:
+            return float(deviation) > 0
+        except ValueError:  # not on the screen yet
+            return False
+
+    return bool(wait_until(drawn, seconds, interval=0.3))
+
+
 def icon_colour(box):
     """The colour that stands out in the icon corner (top left) of a message
     box window: "red" for wine's error icon, "blue" for its question icon,

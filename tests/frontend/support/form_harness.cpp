@@ -6,7 +6,6 @@
 #include "toolkit.h"
 #include "window.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -39,12 +38,6 @@ void write_picture(tcl::Interp interp, const std::filesystem::path& file, Pictur
     interp.eval({"image", "delete", "placeholder"});
 }
 
-const std::string& display_of_this_process()
-{
-    static const PrivateDisplay display;
-    return display.name();
-}
-
 }  // namespace
 
 const std::map<std::string, PictureSize>& placeholder_pictures()
@@ -63,12 +56,10 @@ const std::map<std::string, PictureSize>& placeholder_pictures()
     return pictures;
 }
 
-FormHarness::FormHarness(const std::string& name, const std::set<std::string>& left_out,
-                         ButtonHandlers handlers)
-    : folder_(name)
+FormHarness::FormHarness(const std::set<std::string>& left_out, ButtonHandlers handlers)
+    : folder_("form")
 {
     tcl::find_executable(nullptr);
-    ::setenv("DISPLAY", display_of_this_process().c_str(), 1);
     report_background_errors_on_stderr(interp_);
     register_handlers(interp_, state);
     fix_folders(state, folder_.path());

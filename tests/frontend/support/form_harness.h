@@ -1,7 +1,6 @@
 // The front end's form, built in this process exactly as start-up builds it,
-// from pictures of known sizes drawn at test time. Every form of the process
-// goes to one X display of the process's own: Tk keeps its connection open
-// until the process ends, so the server must outlive every interpreter.
+// from pictures of known sizes drawn at test time, on the X display of this
+// process (see private_display.h).
 #pragma once
 
 #include "frontend_state.h"
@@ -28,10 +27,11 @@ enum class ButtonHandlers { recorded, real };
 
 class FormHarness {
 public:
-    // Starts Tk and writes every picture except those in `left_out`. Records
-    // each wm, image, canvas, button, entry, place and bind command (and the
-    // canvas's own) in the Tcl list ::created.
-    explicit FormHarness(const std::string& name, const std::set<std::string>& left_out = {},
+    // Starts Tk and writes every picture except those in `left_out` into a
+    // folder of the test's own. Records each wm, image, canvas, button,
+    // entry, place and bind command (and the canvas's own) in the Tcl list
+    // ::created.
+    explicit FormHarness(const std::set<std::string>& left_out = {},
                          ButtonHandlers handlers = ButtonHandlers::recorded);
 
     // Titles and builds the window as start-up does; throws what start-up would.
@@ -45,6 +45,7 @@ public:
     FrontendState state;
 
 private:
-    TempFolder folder_;
+    test_support::DisplayInUse display_{test_support::display_of_this_process()};  // for Tk and the tests' xdotool
+    test_support::TempFolder folder_;
     tcl::OwnedInterp interp_;
 };

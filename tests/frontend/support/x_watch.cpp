@@ -2,8 +2,6 @@
 
 #include "x_watch.h"
 
-#include "child_process.h"
-
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <stdexcept>
@@ -40,7 +38,7 @@ const std::vector<Window>& XWatch::mapped_windows()
 
 std::optional<Window> XWatch::wait_for_mapped_window(std::chrono::milliseconds limit)
 {
-    if (!eventually([this] { return !mapped_windows().empty(); }, limit))
+    if (!test_support::eventually([this] { return !mapped_windows().empty(); }, limit))
         return std::nullopt;
     return mapped_.front();
 }

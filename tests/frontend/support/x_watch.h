@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "eventually.h"
+
 struct _XDisplay;
 
 // An X window id (Xlib's Window), kept free of Xlib's macros here.
@@ -20,7 +22,7 @@ public:
     ~XWatch();
 
     // The first top-level window mapped since the watch began, waiting up to `limit`.
-    std::optional<Window> wait_for_mapped_window(std::chrono::milliseconds limit);
+    std::optional<Window> wait_for_mapped_window(std::chrono::milliseconds limit = test_support::patience);
     // Every top-level window mapped so far.
     const std::vector<Window>& mapped_windows();
     std::string title_of(Window window);

@@ -6,44 +6,37 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
 #include <sstream>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
+#include "current_directory.h"
+#include "descendants.h"
+#include "eventually.h"
+#include "files.h"
 #include "private_display.h"
 #include "stand_in_programs.h"
+#include "temp_folder.h"
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-using stand_in::appears_within;
+using test_support::appears;
+using test_support::read_file;
 
 namespace {
 
 // The terminal windows open on a display of the test's own.
 class LinuxBatchFile : public testing::Test {
 protected:
-    PrivateDisplay display;
-    fs::path folder = fs::temp_directory_path() /
-                      ("tovrin-start-" + std::to_string(::getpid()) + "-" +
-                       testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::optional<stand_in::Programs> programs;
-
-    void SetUp() override
-    {
-        fs::remove_all(folder);
-        programs.emplace(folder);
-        setenv("DISPLAY", display.name().c_str(), 1);
-    }
-    void TearDown() override
-    {
-        programs.reset();
-        fs::remove_all(folder);
-    }
+    test_support::PrivateDisplay display;
+    test_support::DisplayInUse display_in_use{display};
+    test_support::TempFolder temp;
+    const fs::path& folder = temp.path();
+    std::optional<stand_in::Programs> programs{folder};
 };
 
 // The names of this process's children, other than its X server.
@@ -54,7 +47,8 @@ std::vector<std::string> children()
         const std::string pid = entry.path().filename().string();
         if (pid.find_first_not_of("0123456789") != std::string::npos)
             continue;
-        const std::string stat = stand_in::slurp(entry.path() / "stat");
+        std::ifstream in(entry.path() / "stat");  // gone when the process has ended meanwhile
+        const std::string stat{std::istreambuf_iterator<char>(in), {}};
         const std::size_t name_end = stat.rfind(')');
         if (name_end == std::string::npos)
             continue;
@@ -79,7 +73,7 @@ std::string with_backslashes(std::string path)
 // What the stand-in wine recorded up to the terminal's window id.
 std::string recorded_run(const stand_in::Programs& programs)
 {
-    const std::string record = stand_in::slurp(programs.wine_record());
+    const std::string record = read_file(programs.wine_record());
     return record.substr(0, record.find("WINDOWID="));
 }
 
@@ -90,16 +84,17 @@ TEST_F(LinuxBatchFile, RunsTheFileInWineCmdInsideANewTerminalWindow)
     const fs::path out = folder / "My \"odd\" & 100% folder";
     fs::create_directories(out);
 
-    const auto started = std::chrono::steady_clock::now();
     platform::start_batch_file(with_backslashes(out.string()) + "\\Build.bat");
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s) << "waited for the batch file";
+    // Returned while wine still runs: a start that waited for the batch
+    // file would have come back only after wine had been let go and ended.
+    EXPECT_FALSE(programs->wine_has_finished()) << "waited for the batch file";
     EXPECT_EQ(children(), std::vector<std::string>{});
 
-    ASSERT_TRUE(appears_within(programs->wine_record(), 20s)) << "wine was not started in a terminal";
+    ASSERT_TRUE(appears(programs->wine_record())) << "wine was not started in a terminal";
     // cmd sees none of the folder's name: it starts there.
     EXPECT_EQ(recorded_run(*programs), out.string() + "\ncmd\n/c\nBuild.bat\n");
     // xterm tells the programs it runs the id of its window.
-    const std::string record = stand_in::slurp(programs->wine_record());
+    const std::string record = read_file(programs->wine_record());
     EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(record.at(record.find("WINDOWID=") + 9))))
         << "not inside a terminal window: " << record;
     EXPECT_EQ(std::system("/usr/bin/xdotool search --name '^Tovrin build$' >/dev/null"), 0)
@@ -115,8 +110,7 @@ TEST_F(LinuxBatchFile, CmdStartsInTheFolderOfTheFile)
         std::string path;  // as handed over
         fs::path folder;   // where cmd starts
     };
-    const fs::path home = fs::current_path();
-    fs::current_path(folder);
+    const test_support::CurrentDirectory in(folder);
     const Case cases[] = {
         {"Build.bat", folder},
         {"mixed/and\\back\\Build.bat", folder / "mixed/and/back"},
@@ -130,11 +124,10 @@ TEST_F(LinuxBatchFile, CmdStartsInTheFolderOfTheFile)
         programs->real_xterm_as("xterm");
         programs->recording_wine();
         platform::start_batch_file(c.path);
-        EXPECT_TRUE(appears_within(programs->wine_record(), 20s)) << c.path;
+        EXPECT_TRUE(appears(programs->wine_record())) << c.path;
         EXPECT_EQ(recorded_run(*programs), c.folder.string() + "\ncmd\n/c\nBuild.bat\n") << c.path;
         EXPECT_TRUE(programs->release_wine()) << c.path;
     }
-    fs::current_path(home);
 }
 
 TEST_F(LinuxBatchFile, PrefersTheSystemsTerminalEmulator)
@@ -143,7 +136,7 @@ TEST_F(LinuxBatchFile, PrefersTheSystemsTerminalEmulator)
     programs->recording_terminal("xterm");
     programs->recording_wine();
     platform::start_batch_file(with_backslashes(folder.string()) + "\\Build.bat");
-    ASSERT_TRUE(appears_within(programs->wine_record(), 20s));
+    ASSERT_TRUE(appears(programs->wine_record()));
     EXPECT_FALSE(fs::exists(programs->started_marker("xterm")));
 }
 
@@ -153,6 +146,7 @@ TEST_F(LinuxBatchFile, NothingStartsWithoutTerminalOrWine)
         bool terminal;
         bool wine;
     };
+    const test_support::Descendants descendants;
     for (const Setup setup : {Setup{true, false}, Setup{false, true}, Setup{false, false}}) {
         programs->clear_bin();
         if (setup.terminal)
@@ -160,7 +154,8 @@ TEST_F(LinuxBatchFile, NothingStartsWithoutTerminalOrWine)
         if (setup.wine)
             programs->recording_wine();
         EXPECT_NO_THROW(platform::start_batch_file("C:\\out\\Build.bat"));
-        std::this_thread::sleep_for(1s);
+        // Whatever the start began has ended, so a terminal it started has left its mark.
+        ASSERT_TRUE(test_support::eventually([&] { return descendants.all_ended(); }));
         EXPECT_FALSE(fs::exists(programs->started_marker("xterm"))) << setup.terminal << setup.wine;
         EXPECT_FALSE(fs::exists(programs->wine_record())) << setup.terminal << setup.wine;
     }

@@ -15,13 +15,16 @@
 #include <iostream>
 #include <string>
 
+#include "eventually.h"
+#include "files.h"
 #include "platform.h"
 #include "standard_stream.h"
-#include "test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using test_support::utf8;
 
 void print(const std::string& text)
 {
@@ -52,7 +55,7 @@ int act_as_update_checker()
 {
     // A launcher that waited for the checker would still be waiting when the
     // test writes go.txt; it is told so.
-    const bool released = appears_within("go.txt", 30);
+    const bool released = test_support::appears("go.txt");
     std::ofstream(fs::path("started.part"), std::ios::binary)
         << (released ? utf8(fs::current_path()) : std::string("the launcher waited for the checker"));
     // Renamed when complete, so that a test never reads half of it.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
+#include "files.h"
 #include "platform.h"
-#include "test_files.h"
 #include "this_system.h"
 
 namespace fs = std::filesystem;
+using test_support::read_file;
+using test_support::Stream;
 
 fs::path probe()
 {
@@ -25,6 +27,14 @@ std::string probe_output(const fs::path& program, const std::vector<std::string>
 {
     const fs::path output = scratch / "probe-output.txt";
     const fs::path error = scratch / "probe-error.txt";
-    EXPECT_EQ(run_child(program, arguments, {std::nullopt, output, error}), 0) << read_file(error);
+    std::vector<std::string> argv = {test_support::utf8(program)};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    // Without standard input and, on Windows, without a console, as a
+    // program started from the desktop.
+    EXPECT_EQ(test_support::run_to_end(argv, {.input = Stream::missing(),
+                                              .output = Stream::in_file(output),
+                                              .error = Stream::in_file(error)}),
+              0)
+        << read_file(error);
     return read_file(output);
 }

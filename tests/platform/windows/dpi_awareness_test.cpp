@@ -18,7 +18,7 @@ TEST(DpiAwareness, IsSetThroughShcore)
 
 TEST(DpiAwareness, TakesShcoreFromTheSystemFolderNotFromBesideTheProgram)
 {
-    TempFolder temp("planted");
+    test_support::TempFolder temp;
     const fs::path program = copy_probe(temp.path() / "downloads" / "probe.exe");
     fs::copy_file(platform::program_folder() / "planted" / "shcore.dll", program.parent_path() / "shcore.dll");
     EXPECT_EQ(probe_output(program, {"dpi"}, temp.path()), "ok");

@@ -11,24 +11,11 @@
 
 namespace test_support {
 
-// An Xvfb server started for one test; DISPLAY names it while it lives.
-class PrivateDisplay {
-public:
-    PrivateDisplay();
-    ~PrivateDisplay();
-    PrivateDisplay(const PrivateDisplay&) = delete;
-    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
-    const std::string& name() const { return name_; }
-
-private:
-    std::unique_ptr<ChildProcess> server_;
-    std::string name_;
-};
-
 // Starts at once and works in the background; the result's wait() tells
 // whether the keys were pressed (0), or 3 when a root window of the checker
-// (class TovrinUpdatingSystem) was visible beside the dialog. With `screenshot_file`, the screen is saved there just
-// before the keys are pressed.
+// (class TovrinUpdatingSystem) was visible beside the dialog. With
+// `screenshot_file`, the screen is saved there just before the keys are
+// pressed.
 std::unique_ptr<ChildProcess> press_keys_in_dialog(const std::string& title, const std::vector<std::string>& keys,
                                                    const std::string& screenshot_file = {});
 

@@ -1,56 +1,10 @@
 #include "https_test_server.h"
 
-#include <fstream>
-#include <gtest/gtest.h>
 #include <stdexcept>
-#include <unistd.h>
+
+#include "files.h"
 
 namespace test_support {
-namespace {
-
-std::string current_test_name()
-{
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    if (!info)
-        return "suite";
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-        if (c == '/')
-            c = '_';
-    return name;
-}
-
-void write_file(const std::filesystem::path& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush())
-        throw std::runtime_error("cannot write " + path.string());
-}
-
-}  // namespace
-
-TempFolder::TempFolder()
-    : path_(std::filesystem::temp_directory_path() /
-            ("tovrin-" + current_test_name() + "-" + std::to_string(getpid())))
-{
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::filesystem::path TempFolder::write(const std::string& name, std::string_view bytes) const
-{
-    const auto path = path_ / name;
-    std::filesystem::create_directories(path.parent_path());
-    write_file(path, bytes);
-    return path;
-}
 
 TestCertificates::TestCertificates(const std::filesystem::path& where) : folder(where)
 {
@@ -75,7 +29,7 @@ HttpsTestServer::HttpsTestServer(const TestCertificates& certificates, const std
         const auto base = certificates.folder / name;
         argv.insert(argv.end(), {"--cert", base.string() + ".pem", "--key", base.string() + ".key"});
     }
-    process_ = std::make_unique<ChildProcess>(argv, ProcessOptions{.capture_output = true});
+    process_ = std::make_unique<ChildProcess>(argv, ChildOptions{.output = Stream::read_by_test()});
     const std::string line = process_->read_line();
     if (line.empty())
         throw std::runtime_error("the test HTTPS server did not start");

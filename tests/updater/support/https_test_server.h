@@ -8,26 +8,11 @@
 #include <string_view>
 
 #include "child_process.h"
+#include "temp_folder.h"
 
 namespace test_support {
 
-// A folder of its own for one test, removed at the end.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    // Writes `bytes` to the file `name` inside the folder; gives its path.
-    std::filesystem::path write(const std::string& name, std::string_view bytes) const;
-
-private:
-    std::filesystem::path path_;
-};
-
-// The test certificates (see tests/support/make_test_pki.sh), made once per
-// test process in `folder`.
+// The test certificates (see tests/support/make_test_pki.sh), made in `folder`.
 struct TestCertificates {
     explicit TestCertificates(const std::filesystem::path& folder);
     std::filesystem::path folder;

@@ -5,20 +5,24 @@
 #include <filesystem>
 #include <string>
 
-#include "https_test_server.h"
+#include "temp_folder.h"
 
 namespace test_support {
 
 class RecordingOpener {
 public:
-    // Lives in `folder`/bin; waits `delay` (sleep's syntax) before recording.
-    explicit RecordingOpener(const TempFolder& folder, const std::string& delay = "0");
+    // Lives in `folder`/bin.
+    explicit RecordingOpener(const TempFolder& folder);
     // The folder to put first on PATH.
     std::filesystem::path bin() const { return bin_; }
-    // "<count>|<first>|<second>|...", waiting up to ten seconds for the
-    // opener to record; empty when it never did.
+    // From now on the opener, once started, waits (at most a minute) until
+    // release() before it records and ends.
+    void hold() const;
+    void release() const;
+    // "<count>|<first>|<second>|...", waiting for the opener to record;
+    // empty when it never did.
     std::string arguments_received() const;
-    bool was_started() const;
+    bool has_recorded() const;
 
 private:
     std::filesystem::path bin_;

@@ -1,7 +1,8 @@
 #include "this_system.h"
 
-#include <cstdlib>
 #include <optional>
+
+#include "environment_variable.h"
 
 namespace this_system {
 
@@ -29,8 +30,8 @@ std::vector<CodePage> code_pages_in_reach()
 
 namespace {
 
-// LC_ALL as the test found it.
-std::optional<std::optional<std::string>> saved_lc_all;
+// LC_ALL, put back as the test found it when the test leaves the code page.
+std::optional<test_support::EnvironmentVariable> lc_all;
 
 }  // namespace
 
@@ -38,22 +39,14 @@ std::optional<std::optional<std::string>> saved_lc_all;
 // conversion.
 void enter_code_page(const CodePage& page)
 {
-    if (!saved_lc_all) {
-        const char* found = std::getenv("LC_ALL");
-        saved_lc_all = found ? std::optional<std::string>(found) : std::nullopt;
-    }
-    ::setenv("LC_ALL", page.locale.c_str(), 1);
+    if (!lc_all)
+        lc_all.emplace("LC_ALL");
+    lc_all->set(page.locale);
 }
 
 void leave_code_page()
 {
-    if (!saved_lc_all)
-        return;
-    if (*saved_lc_all)
-        ::setenv("LC_ALL", (*saved_lc_all)->c_str(), 1);
-    else
-        ::unsetenv("LC_ALL");
-    saved_lc_all.reset();
+    lc_all.reset();
 }
 
 }  // namespace this_system

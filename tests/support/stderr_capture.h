@@ -1,12 +1,16 @@
-// Sends this process's standard error to a file for as long as it lives.
+// This process's standard error sent to a file for as long as the object
+// lives, then put back.
 #pragma once
 
 #include <cstdio>
-#include <filesystem>
 #include <fcntl.h>
-#include <fstream>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
+
+#include "files.h"
+
+namespace test_support {
 
 class StderrCapture {
 public:
@@ -25,14 +29,16 @@ public:
         ::dup2(saved_, 2);
         ::close(saved_);
     }
+    // What was written so far.
     std::string text() const
     {
         std::fflush(stderr);
-        std::ifstream in(file_);
-        return {std::istreambuf_iterator<char>(in), {}};
+        return read_file(file_);
     }
 
 private:
     std::filesystem::path file_;
     int saved_;
 };
+
+}  // namespace test_support

@@ -1,7 +1,10 @@
-// The current directory of the process, set for a while and restored after.
+// The working directory of this process, changed for as long as the object
+// lives and then put back.
 #pragma once
 
 #include <filesystem>
+
+namespace test_support {
 
 class CurrentDirectory {
 public:
@@ -9,10 +12,16 @@ public:
     {
         std::filesystem::current_path(folder);
     }
-    ~CurrentDirectory() { std::filesystem::current_path(saved_); }
+    ~CurrentDirectory()
+    {
+        std::error_code ignored;  // no better place to report it
+        std::filesystem::current_path(saved_, ignored);
+    }
     CurrentDirectory(const CurrentDirectory&) = delete;
     CurrentDirectory& operator=(const CurrentDirectory&) = delete;
 
 private:
     std::filesystem::path saved_;
 };
+
+}  // namespace test_support
