@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "failure.h"
+#include "windows/helpers/code_page.h"
 #include "windows/helpers/windows_api.h"
 
 namespace platform {
@@ -19,17 +20,7 @@ int checked_length(std::size_t size)
 
 std::optional<std::wstring> wide_if_utf8(std::string_view utf8)
 {
-    if (utf8.empty())
-        return std::wstring();
-    if (utf8.size() > INT_MAX)
-        return std::nullopt;
-    const int length = static_cast<int>(utf8.size());
-    const int needed = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, nullptr, 0);
-    if (needed == 0)
-        return std::nullopt;
-    std::wstring wide(static_cast<std::size_t>(needed), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, wide.data(), needed);
-    return wide;
+    return decode_strictly(CP_UTF8, utf8);
 }
 
 std::wstring to_wide(std::string_view utf8)
